@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Stevnaro needs to build, run and test,
+# skipping the ones already there. "setup.sh test" adds the test tools.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+    libsndfile1-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    fonts-dejavu-core
+)
+if [ "${1:-}" = test ]; then
+    packages+=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installerer manglende pakker: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+elif command -v sudo >/dev/null 2>&1; then
+    sudo=(sudo)
+else
+    echo "Pakkerne kræver root eller sudo: ${missing[*]}" >&2
+    exit 1
+fi
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,107 @@
+#include "exercise/ExerciseGenerator.h"
+
+#include "exercise/CompassPoint.h"
+#include "support/Random.h"
+#include "support/Umath.h"
+
+bool MinusIsRight(ExerciseType type, int givenCourse, int factorAngle)
+{
+    bool plusIsRight = false;
+    switch (FamilyOf(type)) {
+    case ExerciseFamily::Current:
+    case ExerciseFamily::Leeway: {
+        // Below 180 the factor sets the ship to port, above to starboard.
+        const int rel = NormalizeAngle(givenCourse - factorAngle);
+        plusIsRight = GoesTowardsCompass(type) ? rel < 180 : rel > 180;
+        break;
+    }
+    case ExerciseFamily::Variation:
+    case ExerciseFamily::Deviation: {
+        const bool east = factorAngle > 0;
+        plusIsRight = GoesTowardsCompass(type) ? !east : east;
+        break;
+    }
+    }
+    return !plusIsRight;
+}
+
+void SetRightAnswer(ExerciseState& exercise, bool minusIsRight)
+{
+    exercise.FMinusIsRight = minusIsRight;
+    exercise.FRightCourse = minusIsRight
+                                ? NormalizeAngle(exercise.FGivenCourse - exercise.FCorrection)
+                                : NormalizeAngle(exercise.FGivenCourse + exercise.FCorrection);
+}
+
+void GenerateCurrentExercise(ExerciseState& exercise)
+{
+    exercise.FFactorText = RandomCompassPoint();
+    exercise.FFactorAngle = CompassPointToBearing(exercise.FFactorText);
+    // Never steer with or straight against the current.
+    do {
+        exercise.FGivenCourse = Random(359) + 1;
+    } while (exercise.FGivenCourse == exercise.FFactorAngle ||
+             exercise.FGivenCourse == NormalizeAngle(exercise.FFactorAngle + 180));
+    exercise.FCorrection = Random(10) + 1;
+    SetRightAnswer(exercise, MinusIsRight(exercise.FExerciseType, exercise.FGivenCourse,
+                                          exercise.FFactorAngle));
+}
+
+void GenerateLeewayExercise(ExerciseState& exercise)
+{
+    exercise.FFactorText = RandomCompassPoint();
+    // The wind blows from the point and sets the ship the opposite way.
+    exercise.FFactorAngle = NormalizeAngle(CompassPointToBearing(exercise.FFactorText) + 180);
+    exercise.FGivenCourse = NormalizeAngle(exercise.FFactorAngle + Random(179) + 91);
+    exercise.FCorrection = Random(10) + 1;
+    SetRightAnswer(exercise, MinusIsRight(exercise.FExerciseType, exercise.FGivenCourse,
+                                          exercise.FFactorAngle));
+}
+
+namespace {
+// Variation and deviation differ only in the size of the correction.
+void GenerateNorthExercise(ExerciseState& exercise, int maximumCorrection)
+{
+    exercise.FGivenCourse = Random(359) + 1;
+    exercise.FCorrection = Random(maximumCorrection) + 1;
+    const bool east = Random(2) == 1;
+    exercise.FFactorText = east ? QStringLiteral("ø.") : QStringLiteral("v.");
+    exercise.FFactorAngle = east ? exercise.FCorrection : -exercise.FCorrection;
+    SetRightAnswer(exercise, MinusIsRight(exercise.FExerciseType, exercise.FGivenCourse,
+                                          exercise.FFactorAngle));
+}
+} // namespace
+
+void GenerateVariationExercise(ExerciseState& exercise)
+{
+    GenerateNorthExercise(exercise, 40);
+}
+
+void GenerateDeviationExercise(ExerciseState& exercise)
+{
+    GenerateNorthExercise(exercise, 10);
+}
+
+void GenerateExercise(ExerciseState& exercise)
+{
+    switch (exercise.FExerciseType) {
+    case 0:
+    case 1:
+        GenerateCurrentExercise(exercise);
+        break;
+    case 2:
+    case 3:
+        GenerateLeewayExercise(exercise);
+        break;
+    case 4:
+    case 5:
+        GenerateVariationExercise(exercise);
+        break;
+    case 6:
+    case 7:
+        GenerateDeviationExercise(exercise);
+        break;
+    default:
+        break;
+    }
+}

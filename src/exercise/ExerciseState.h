@@ -1,0 +1,16 @@
+// The exercise on show, as the generators leave it.
+#pragma once
+
+#include "exercise/ExerciseType.h"
+
+#include <QString>
+
+struct ExerciseState {
+    ExerciseType FExerciseType = 0;
+    int FGivenCourse = 0;
+    QString FFactorText;
+    int FFactorAngle = 0;
+    int FCorrection = 0;
+    int FRightCourse = 0;
+    bool FMinusIsRight = false;
+};

@@ -1,0 +1,134 @@
+// The About box, built in code at its design positions.
+#include "forms/Fabout.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+TAboutBox* AboutBox = nullptr;
+
+namespace
+{
+
+const QString ProgramPicture = QStringLiteral(":/about/stevnaro-icon.png");
+
+QFont MakeFont(const QString& family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+// A label that sizes itself to its text from its design corner.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& corner, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(corner);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+{
+    // The picture's resource lives in a static library, which the linker
+    // would otherwise leave out.
+    Q_INIT_RESOURCE(about);
+    setWindowTitle(QStringLiteral("Om Stevnaro"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(345, 254);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(MakeFont(QStringLiteral("System"), 13, false));
+
+    // Lowered outside, raised inside: the etched look of the panel.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 329, 201);
+    Panel1->setFrameShape(QFrame::Box);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
+
+    const QFont boldSmall = MakeFont(QStringLiteral("MS Sans Serif"), 11, true);
+
+    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(127, 218, 77, 27);
+    OKButton->setFont(boldSmall);
+    SetTextColor(OKButton, QPalette::ButtonText, Qt::black);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, [this] { done(ResultOk); });
+
+    // The 80 x 60 picture is stretched to the control.
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 8, 65, 57);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(QPixmap(ProgramPicture));
+
+    ProductName = new QLabel(QStringLiteral("Stevnaro"), Panel1);
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    ProductName->setFont(MakeFont(QStringLiteral("Arial"), 24, true));
+    SetTextColor(ProductName, QPalette::WindowText, QColor(0, 128, 128));
+    ProductName->move(88, 16);
+    ProductName->adjustSize();
+
+    Version = MakeLabel(Panel1, "Version", {88, 48}, QStringLiteral("Version " STEVNARO_VERSION));
+    Version->setFont(boldSmall);
+    SetTextColor(Version, QPalette::WindowText, Qt::black);
+    Version->adjustSize();
+
+    // Unlike the other labels, the copyright line keeps its design size.
+    Copyright = new QLabel(QStringLiteral("Copyright © 2026 Stevnaro-udviklerne"), Panel1);
+    Copyright->setObjectName(QStringLiteral("Copyright"));
+    Copyright->setGeometry(8, 80, 313, 16);
+
+    Comments = new QLabel(QStringLiteral("Stevnaro er freeware: du må frit bruge det og give det "
+                                         "videre. Verdenskort: NASA Visible Earth. "),
+                          Panel1);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setTextFormat(Qt::PlainText);
+    Comments->setWordWrap(true);
+    Comments->setFont(boldSmall);
+    SetTextColor(Comments, QPalette::WindowText, QColor(128, 0, 128));
+    Comments->setGeometry(8, 152, 309, 39);
+
+    Label1 = MakeLabel(Panel1, "Label1", {8, 112},
+                       QStringLiteral("Hjemmeside: ") + QStringLiteral(STEVNARO_HOMEPAGE));
+    Label2 = MakeLabel(Panel1, "Label2", {8, 128},
+                       QStringLiteral("E-mail:") + QString(11, QLatin1Char(' ')) +
+                           QStringLiteral(STEVNARO_EMAIL));
+}
+
+void TAboutBox::reject()
+{
+    done(ResultCancel);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screen.x() + (screen.width() - outer.width()) / 2,
+         screen.y() + (screen.height() - outer.height()) / 2);
+    OKButton->setFocus();
+}

@@ -1,0 +1,30 @@
+#include "forms/Forms.h"
+
+#include "forms/Fabout.h"
+#include "forms/TIndstilDlg.h"
+#include "forms/TStatDlg.h"
+#include "forms/TStevnaroForm.h"
+#include "forms/TStopDlg.h"
+
+void CreateForms(const QRect& screen)
+{
+    StevnaroForm = new TStevnaroForm(screen);
+    IndstilDlg = new TIndstilDlg();
+    StatDlg = new TStatDlg();
+    StopDlg = new TStopDlg();
+    AboutBox = new TAboutBox();
+}
+
+void DestroyForms()
+{
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete StopDlg;
+    StopDlg = nullptr;
+    delete StatDlg;
+    StatDlg = nullptr;
+    delete IndstilDlg;
+    IndstilDlg = nullptr;
+    delete StevnaroForm;
+    StevnaroForm = nullptr;
+}

@@ -1,0 +1,9 @@
+// Creates and frees the program's five forms in their fixed order.
+#pragma once
+
+#include <QRect>
+
+// The main window first; its creation poses the first exercise before the
+// dialogs exist. The layout follows the given screen (default: primary).
+void CreateForms(const QRect& screen = QRect());
+void DestroyForms();

@@ -1,0 +1,38 @@
+// The help window: the topics of the help file in a browser with back,
+// forward and contents buttons. Compass figures are drawn by the program's
+// own sketch code when a topic is shown.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+class THelpViewer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit THelpViewer(QWidget* parent = nullptr);
+
+    // Shows the section anchored by the context number, or the contents.
+    void ShowTopic(const QString& helpFile, int context);
+    void ShowContents(const QString& helpFile);
+
+    // The anchor of the section on show: a context number or "contents".
+    QString CurrentAnchor() const;
+
+    QTextBrowser* Browser;
+    QPushButton* BackButton;
+    QPushButton* ForwardButton;
+    QPushButton* ContentsButton;
+
+private:
+    void ShowAnchor(const QString& helpFile, const QString& anchor);
+
+    QString FHelpFile;
+};
+
+// The anchor of the contents section.
+extern const QString HelpContentsAnchor;

@@ -1,0 +1,76 @@
+// The exercise-type dialog: the user enables exercise types with eight check
+// boxes, and every new exercise draws its type among the checked ones.
+#pragma once
+
+#include "exercise/ExerciseType.h"
+
+#include <QDialog>
+#include <QList>
+#include <initializer_list>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+class TIndstilDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ResultOk = 1;
+    static constexpr int ResultCancel = 2;
+
+    // Without a parent the dialog is centred on the screen when shown.
+    explicit TIndstilDlg(QWidget* parent = nullptr);
+
+    void SetAllChecked(bool value);
+    bool AnyChecked() const;
+    bool AllChecked() const;
+
+    // A random type among the checked boxes; checks all eight first when
+    // none is checked.
+    ExerciseType PickExerciseType();
+
+    void OKBtnClick();
+    void BitBtn1Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+
+    // Escape and the close box end the dialog like "&Annuler".
+    void reject() override;
+
+    // Created in this order, which is also the tab order and the order of the
+    // check boxes among the group's children.
+    QPushButton* const OKBtn;
+    QPushButton* const CancelBtn;
+    QPushButton* const HelpBtn;
+    QPushButton* const Button1;
+    QPushButton* const Button2;
+    QPushButton* const Button3;
+    QPushButton* const Button4;
+    QPushButton* const Button5;
+    QPushButton* const Button6;
+    QPushButton* const BitBtn1;
+    QGroupBox* const GroupBox1;
+    QCheckBox* const CheckBox1;
+    QCheckBox* const CheckBox3;
+    QCheckBox* const CheckBox5;
+    QCheckBox* const CheckBox7;
+    QCheckBox* const CheckBox2;
+    QCheckBox* const CheckBox4;
+    QCheckBox* const CheckBox6;
+    QCheckBox* const CheckBox8;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QList<QCheckBox*> OwnedCheckBoxes() const;
+    void CheckOnly(std::initializer_list<QCheckBox*> boxes);
+};
+
+extern TIndstilDlg* IndstilDlg;

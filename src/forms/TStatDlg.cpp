@@ -1,0 +1,133 @@
+// The statistics dialog, filled by its caller and shown modally.
+#include "forms/TStatDlg.h"
+
+#include "support/Grading.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+TStatDlg* StatDlg = nullptr;
+
+namespace
+{
+
+QPushButton* CreateButton(QWidget* parent, const char* name, const QString& caption,
+                          QStyle::StandardPixmap picture, int top)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setGeometry(348, top, 77, 27);
+    return button;
+}
+
+QLabel* CreateLabel(QWidget* parent, const char* name, int left, int top)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(left, top);
+    return label;
+}
+
+// Labels are sized to their text, as every line changes length.
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+TStatDlg::TStatDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Statistik"));
+    setFixedSize(428, 179);
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setPixelSize(11);
+    formFont.setBold(true);
+    setFont(formFont);
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::WindowText, Qt::black);
+    formPalette.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(formPalette);
+
+    OKBtn = CreateButton(this, "OKBtn", QStringLiteral("OK"), QStyle::SP_DialogOkButton, 8);
+    OKBtn->setDefault(true);
+    CancelBtn = CreateButton(this, "CancelBtn", QStringLiteral("Cancel"),
+                             QStyle::SP_DialogCancelButton, 40);
+    HelpBtn =
+        CreateButton(this, "HelpBtn", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton, 72);
+    LbNSpor = CreateLabel(this, "LbNSpor", 16, 24);
+    LbNRigtig = CreateLabel(this, "LbNRigtig", 16, 72);
+    LbKommentar = CreateLabel(this, "LbKommentar", 32, 120);
+    LbVurd = CreateLabel(this, "LbVurd", 16, 96);
+    BitBtn1 =
+        CreateButton(this, "BitBtn1", QStringLiteral("&Nulstil"), QStyle::SP_BrowserReload, 144);
+    LbNSvar = CreateLabel(this, "LbNSvar", 16, 48);
+
+    // Where the narrow face is missing, a condensed one keeps the longest
+    // comment inside the dialog.
+    QFont commentFont;
+    commentFont.setFamilies(
+        {QStringLiteral("Myriad Roman"), QStringLiteral("DejaVu Sans Condensed")});
+    commentFont.setPixelSize(13);
+    commentFont.setBold(true);
+    LbKommentar->setFont(commentFont);
+    QPalette commentPalette = LbKommentar->palette();
+    commentPalette.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    LbKommentar->setPalette(commentPalette);
+
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(ResultOk); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        BitBtn1Click();
+        done(ResultRetry);
+    });
+}
+
+void TStatDlg::ShowStatistics(int Asked, int Answered, int Right)
+{
+    FResetRequested = false;
+    SetLabelText(LbNSvar, QString());
+    SetLabelText(LbNRigtig, QString());
+    SetLabelText(LbKommentar, QString());
+    SetLabelText(LbVurd, QString());
+    SetLabelText(LbNSpor, QStringLiteral("Du er blevet stillet ") + QString::number(Asked) +
+                              QStringLiteral(" spørgsmål."));
+    if (Asked <= 0)
+        return;
+    if (Answered >= 0)
+        SetLabelText(LbNSvar, QStringLiteral("Du har svaret på ") + QString::number(Answered) +
+                                  QStringLiteral(" af dem."));
+    SetLabelText(LbNRigtig, QStringLiteral("Du har svaret rigtigt på ") + QString::number(Right) +
+                                QStringLiteral(" af de stillede spørgsmål."));
+    const Grade grade = GradeFor(Asked, Right);
+    SetLabelText(LbKommentar, grade.comment);
+    SetLabelText(LbVurd, QStringLiteral("Så din karakter er nu : ") + grade.gradeText);
+}
+
+void TStatDlg::BitBtn1Click()
+{
+    // The zero state first: ShowStatistics clears the flag.
+    ShowStatistics(0, 0, 0);
+    FResetRequested = true;
+}
+
+void TStatDlg::reject()
+{
+    done(ResultCancel);
+}
+
+void TStatDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screen.x() + (screen.width() - outer.width()) / 2,
+         screen.y() + (screen.height() - outer.height()) / 2);
+    OKBtn->setFocus();
+}

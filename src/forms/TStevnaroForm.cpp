@@ -1,0 +1,614 @@
+#include "forms/TStevnaroForm.h"
+
+#include "exercise/ExerciseGenerator.h"
+#include "exercise/ExerciseTexts.h"
+#include "exercise/Explanation.h"
+#include "forms/Fabout.h"
+#include "forms/HelpRequest.h"
+#include "forms/TBevel.h"
+#include "forms/TIndstilDlg.h"
+#include "forms/TPaintBox.h"
+#include "forms/TStatDlg.h"
+#include "forms/TStopDlg.h"
+#include "forms/VerdictSound.h"
+#include "sketch/ExerciseSketch.h"
+#include "sketch/PainterCanvas.h"
+#include "support/MediaPlayer.h"
+#include "support/Random.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <cmath>
+
+QString SoundFolderRight;
+QString SoundFolderWrong;
+TStevnaroForm* StevnaroForm = nullptr;
+
+namespace
+{
+constexpr int DesignWidth = 1036;
+constexpr int DesignHeight = 358;
+constexpr int NarrowScreenLimit = 1050;
+
+const QString RightVerdict = QStringLiteral("Rigtigt !");
+const QString WrongVerdict = QStringLiteral("Forkert !");
+const QString RightSoundMask = QStringLiteral("j*.wav");
+const QString WrongSoundMask = QStringLiteral("n*.wav");
+
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+const QColor Aqua(0, 255, 255);
+
+int HelpTopicOf(ExerciseType type)
+{
+    switch (FamilyOf(type)) {
+    case ExerciseFamily::Current:
+        return 4;
+    case ExerciseFamily::Leeway:
+        return 5;
+    case ExerciseFamily::Variation:
+        return 6;
+    case ExerciseFamily::Deviation:
+        return 7;
+    }
+    return 4;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& bounds,
+                  const QString& caption = QString())
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(bounds);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
+                        const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(bounds);
+    return button;
+}
+
+QAction* MakeAction(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QAction* MakeSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    return separator;
+}
+
+// The "&Tilpas" tick: green, with a grey copy for the disabled look.
+QIcon TickIcon()
+{
+    QIcon icon;
+    for (const auto& [mode, colour] : {std::pair{QIcon::Normal, QColor(0, 128, 0)},
+                                       std::pair{QIcon::Disabled, QColor(128, 128, 128)}}) {
+        QPixmap pixmap(18, 18);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygon({QPoint(3, 9), QPoint(7, 14), QPoint(15, 4)}));
+        painter.end();
+        icon.addPixmap(pixmap, mode);
+    }
+    return icon;
+}
+} // namespace
+
+TStevnaroForm::TStevnaroForm(const QRect& screen, QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("StevnaroForm"));
+    setWindowTitle(QStringLiteral("Stevnaro"));
+    QFont windowFont(QStringLiteral("System"));
+    windowFont.setPixelSize(13);
+    setFont(windowFont);
+    resize(DesignWidth, DesignHeight);
+    move(0, 54);
+
+    CreateMenu();
+    CreateControls();
+    FormCreate(screen.isValid() ? screen : QGuiApplication::primaryScreen()->geometry());
+}
+
+TStevnaroForm::~TStevnaroForm() = default;
+
+void TStevnaroForm::CreateMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* program = bar->addMenu(QStringLiteral("&Program"));
+    Filer1 = program->menuAction();
+    Filer1->setObjectName(QStringLiteral("Filer1"));
+    Ny1 = MakeAction(program, "Ny1", QStringLiteral("&Ny"));
+    Statistik1 = MakeAction(program, "Statistik1", QStringLiteral("&Statistik"));
+    N1 = MakeSeparator(program, "N1");
+    Luk1 = MakeAction(program, "Luk1", QStringLiteral("E&xit"));
+    Luk1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QMenu* settings = bar->addMenu(QStringLiteral("&Indstillinger"));
+    Indstillinger1 = settings->menuAction();
+    Indstillinger1->setObjectName(QStringLiteral("Indstillinger1"));
+    Lyd1 = MakeAction(settings, "Lyd1", QStringLiteral("&Lyd"));
+    Lyd1->setCheckable(true);
+    Lyd1->setChecked(true);
+    Skitse1 = MakeAction(settings, "Skitse1", QStringLiteral("Vis &skitse"));
+    Skitse1->setCheckable(true);
+    N3 = MakeSeparator(settings, "N3");
+    Opgavetyper1 = MakeAction(settings, "Opgavetyper1", QStringLiteral("Tilpas &opgavetyper"));
+
+    FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
+    Hjlp1 = FHelpMenu->menuAction();
+    Hjlp1->setObjectName(QStringLiteral("Hjlp1"));
+    Indhold1 = MakeAction(FHelpMenu, "Indhold1", QStringLiteral("&Indhold"));
+    Hjlp2 = MakeAction(FHelpMenu, "Hjlp2", QStringLiteral("&Brug af programmet"));
+    N2 = MakeSeparator(FHelpMenu, "N2");
+    OmStevnaro1 = MakeAction(FHelpMenu, "OmStevnaro1", QStringLiteral("&Om Stevnaro"));
+    // F1 on a highlighted item asks for that item's help topic.
+    FHelpMenu->installEventFilter(this);
+
+    // Checkable actions reverse their own marks: "&Lyd" needs nothing more.
+    connect(Ny1, &QAction::triggered, this, &TStevnaroForm::BtNyClick);
+    connect(Statistik1, &QAction::triggered, this, &TStevnaroForm::Statistik1Click);
+    connect(Luk1, &QAction::triggered, this, &TStevnaroForm::Luk1Click);
+    connect(Skitse1, &QAction::triggered, this, &TStevnaroForm::Skitse1Click);
+    connect(Opgavetyper1, &QAction::triggered, this, &TStevnaroForm::BtIndstilClick);
+    connect(Indhold1, &QAction::triggered, this, &TStevnaroForm::Indhold1Click);
+    connect(Hjlp2, &QAction::triggered, this, &TStevnaroForm::Hjlp2Click);
+    connect(OmStevnaro1, &QAction::triggered, this, &TStevnaroForm::OmStevnaro1Click);
+}
+
+void TStevnaroForm::CreateControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+
+    Shape1 = new QWidget(client);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(8, 0, 601, 305);
+    Shape1->setAutoFillBackground(true);
+    QPalette black = Shape1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Shape1->setPalette(black);
+
+    Image1 = MakeLabel(client, "Image1", QRect(8, 0, 603, 307));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/worldmap.png")));
+    Image1->setScaledContents(true);
+
+    Label3 = MakeLabel(client, "Label3", QRect(8, 64, 444, 160));
+    QFont verdictFont(QStringLiteral("Tahoma"));
+    verdictFont.setBold(true);
+    verdictFont.setPixelSize(133);
+    Label3->setFont(verdictFont);
+    Label3->setAutoFillBackground(true);
+    QPalette verdictColours = Label3->palette();
+    verdictColours.setColor(QPalette::Window, Qt::black);
+    verdictColours.setColor(QPalette::WindowText, Green);
+    Label3->setPalette(verdictColours);
+    Label3->hide();
+
+    MediaPlayer1 = new TMediaPlayer(this);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+
+    Panel1 = new QWidget(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(624, 0, 200, 300);
+
+    Label1 = MakeLabel(Panel1, "Label1", QRect(0, 0, 147, 16),
+                       QStringLiteral("Vælg rigtig rettelse for:"));
+    LbOpgave = MakeLabel(Panel1, "LbOpgave", QRect(0, 22, 97, 24));
+    QFont taskFont(QStringLiteral("MS Sans Serif"));
+    taskFont.setBold(true);
+    taskFont.setPixelSize(19);
+    LbOpgave->setFont(taskFont);
+    QPalette aqua = LbOpgave->palette();
+    aqua.setColor(QPalette::WindowText, Aqua);
+    LbOpgave->setPalette(aqua);
+    LbGivet = MakeLabel(Panel1, "LbGivet", QRect(0, 48, 50, 16));
+    LbGivetValue = MakeLabel(Panel1, "LbGivetValue", QRect(110, 48, 86, 16));
+    LbSatning = MakeLabel(Panel1, "LbSatning", QRect(0, 64, 65, 16));
+    LbStromValue = MakeLabel(Panel1, "LbStromValue", QRect(110, 64, 90, 16));
+    Label2 = MakeLabel(Panel1, "Label2", QRect(4, 80, 196, 16), QString(49, QLatin1Char('-')));
+    BtMinus = MakeButton(Panel1, "BtMinus", QRect(111, 96, 89, 25), QString());
+    LbRigtig = MakeLabel(Panel1, "LbRigtig", QRect(0, 112, 54, 16));
+    LbRigtigValue = MakeLabel(Panel1, "LbRigtigValue", QRect(110, 112, 90, 16));
+    BtPlus = MakeButton(Panel1, "BtPlus", QRect(111, 128, 89, 25), QString());
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Vis skitse"), Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(0, 192, 97, 17);
+
+    Bevel1 = new TBevel(Panel1);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(0, 208, 200, 9);
+
+    BtIndstil = MakeButton(Panel1, "BtIndstil", QRect(0, 224, 89, 33), QStringLiteral("&Tilpas"));
+    BtIndstil->setIcon(TickIcon());
+    BtIndstil->setIconSize(QSize(18, 18));
+    BtIndstil->setDefault(true);
+    BtNy = MakeButton(Panel1, "BtNy", QRect(111, 224, 89, 33), QStringLiteral("&Ny"));
+    BitBtn1 = MakeButton(Panel1, "BitBtn1", QRect(111, 264, 89, 33), QStringLiteral("&Hjælp"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    // Alt+H belongs to the help menu; the button keeps its underline only.
+    BitBtn1->setShortcut(QKeySequence());
+
+    Panel2 = new QWidget(client);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(824, 0, 208, 300);
+    Panel2->hide();
+    PaintBox1 = new TPaintBox(Panel2);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(8, 0, 200, 200);
+    PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
+    Bevel2 = new TBevel(Panel2);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2->setGeometry(0, 208, 209, 9);
+    LbForklaring = MakeLabel(Panel2, "LbForklaring", QRect(0, 220, 208, 80));
+    LbForklaring->setWordWrap(true);
+    LbForklaring->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    setTabOrder(BtNy, BtMinus);
+    setTabOrder(BtMinus, BtPlus);
+    setTabOrder(BtPlus, CheckBox1);
+    setTabOrder(CheckBox1, BitBtn1);
+    setTabOrder(BitBtn1, BtIndstil);
+
+    BtMinus->setAccessibleName(QStringLiteral("Minus"));
+    BtPlus->setAccessibleName(QStringLiteral("Plus"));
+    Label3->setAccessibleName(QStringLiteral("Bedømmelse"));
+    LbForklaring->setAccessibleName(QStringLiteral("Forklaring"));
+
+    connect(BtMinus, &QPushButton::clicked, this, &TStevnaroForm::BtMinusClick);
+    connect(BtPlus, &QPushButton::clicked, this, &TStevnaroForm::BtPlusClick);
+    connect(BtNy, &QPushButton::clicked, this, &TStevnaroForm::BtNyClick);
+    // Only user clicks: the menu command sets the box itself.
+    connect(CheckBox1, &QCheckBox::clicked, this, &TStevnaroForm::CheckBox1Click);
+    connect(BtIndstil, &QPushButton::clicked, this, &TStevnaroForm::BtIndstilClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TStevnaroForm::BitBtn1Click);
+}
+
+void TStevnaroForm::FormCreate(const QRect& screen)
+{
+    if (screen.width() < NarrowScreenLimit) {
+        Image1->resize(screen.width() - 448, Image1->height());
+        QFont verdictFont = Label3->font();
+        verdictFont.setPointSize(
+            static_cast<int>(std::lrint(static_cast<long double>(Image1->width()) / 6.5L)));
+        Label3->setFont(verdictFont);
+    }
+    Panel1->move(Image1->width() + 16, Panel1->y());
+    Panel2->move(Panel1->x() + 200, Panel2->y());
+    resize(NarrowWidth(), height());
+    Shape1->resize(Image1->width(), Shape1->height());
+
+    Image1->show();
+    Label3->hide();
+
+    Randomize();
+    FExercise.FExerciseType = static_cast<ExerciseType>(Random(8));
+    GenerateExercise(FExercise);
+    ShowExercise();
+
+    FAsked = 1;
+    FAnswered = 0;
+    FCorrect = 0;
+
+    // Start narrow at the left edge where the wide window is centred, so
+    // the sketch panel later widens it into the centred position.
+    resize(WideWidth(), height());
+    CenterFormOnScreen(this, screen.size());
+    resize(NarrowWidth(), height());
+}
+
+int TStevnaroForm::NarrowWidth() const
+{
+    return Image1->width() + Panel1->width() + 32;
+}
+
+int TStevnaroForm::WideWidth() const
+{
+    return Image1->width() + Panel1->width() + Panel2->width() + 32;
+}
+
+void TStevnaroForm::ShowExercise()
+{
+    const ExerciseTexts texts = TextsFor(FExercise);
+    LbOpgave->setText(texts.task);
+    LbGivet->setText(texts.givenName);
+    LbRigtig->setText(texts.rightName);
+    LbSatning->setText(texts.factor);
+    LbGivetValue->setText(QString::number(FExercise.FGivenCourse));
+    LbStromValue->setText(QString::number(FExercise.FCorrection));
+    BtPlus->setText(texts.plusCaption);
+    BtMinus->setText(texts.minusCaption);
+    LbRigtigValue->setText(texts.rightValue);
+    LbRigtigValue->hide();
+
+    LbOpgave->setAccessibleName(texts.task);
+    LbGivetValue->setAccessibleName(texts.givenName + QLatin1Char(' ') + LbGivetValue->text());
+    LbStromValue->setAccessibleName(texts.factor + QLatin1Char(' ') + LbStromValue->text());
+    BtPlus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.plusCaption);
+    BtMinus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.minusCaption);
+    LbRigtigValue->setAccessibleName(texts.rightName + QLatin1Char(' ') + texts.rightValue);
+    LbForklaring->clear();
+
+    PaintBox1->repaint();
+    ++FAsked;
+}
+
+void TStevnaroForm::NewExercise()
+{
+    BtMinus->show();
+    BtPlus->show();
+    LbRigtigValue->hide();
+    if (!CheckBox1->isChecked())
+        HideSketchPanel();
+    Image1->show();
+    Label3->hide();
+    Shape1->hide();
+
+    FExercise.FExerciseType = IndstilDlg->PickExerciseType();
+    GenerateExercise(FExercise);
+    ShowExercise();
+    PaintBox1->repaint();
+}
+
+void TStevnaroForm::BtNyClick()
+{
+    NewExercise();
+}
+
+void TStevnaroForm::BtMinusClick()
+{
+    BtMinus->hide();
+    BtPlus->hide();
+    LbRigtigValue->show();
+    if (FExercise.FMinusIsRight)
+        ShowCorrect();
+    else
+        ShowWrong();
+    ShowExplanation();
+    if (!CheckBox1->isChecked())
+        ShowSketchPanel();
+    PaintBox1->repaint();
+    ++FAnswered;
+}
+
+void TStevnaroForm::BtPlusClick()
+{
+    BtMinus->hide();
+    BtPlus->hide();
+    LbRigtigValue->show();
+    if (FExercise.FMinusIsRight)
+        ShowWrong();
+    else
+        ShowCorrect();
+    ShowExplanation();
+    if (!CheckBox1->isChecked())
+        ShowSketchPanel();
+    PaintBox1->repaint();
+    ++FAnswered;
+}
+
+void TStevnaroForm::ShowVerdict(const QString& text, const QColor& colour)
+{
+    Image1->hide();
+    Shape1->show();
+    Label3->show();
+    QPalette colours = Label3->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    Label3->setPalette(colours);
+    Label3->setText(text);
+    Label3->adjustSize();
+    CenterInShape(Shape1, Label3);
+}
+
+void TStevnaroForm::ShowCorrect()
+{
+    ShowVerdict(RightVerdict, Green);
+    PlayVerdictSound(Lyd1, SoundFolderRight, RightSoundMask, *MediaPlayer1);
+    ++FCorrect;
+}
+
+void TStevnaroForm::ShowWrong()
+{
+    ShowVerdict(WrongVerdict, Red);
+    PlayVerdictSound(Lyd1, SoundFolderWrong, WrongSoundMask, *MediaPlayer1);
+}
+
+void TStevnaroForm::ShowExplanation()
+{
+    LbForklaring->setText(ExplanationFor(FExercise).join(QLatin1Char('\n')));
+}
+
+void TStevnaroForm::ShowSketchPanel()
+{
+    resize(WideWidth(), height());
+    Panel2->show();
+    PaintBox1->repaint();
+}
+
+void TStevnaroForm::HideSketchPanel()
+{
+    resize(NarrowWidth(), height());
+    Panel2->hide();
+}
+
+void TStevnaroForm::PaintBox1Paint(QPainter& painter)
+{
+    TPainterCanvas canvas(painter);
+    DrawSketch(canvas);
+    if (BtMinus->isHidden())
+        DrawAnswer(canvas);
+}
+
+void TStevnaroForm::DrawSketch(TCanvas& canvas)
+{
+    ::DrawSketch(canvas, FExercise);
+}
+
+void TStevnaroForm::DrawAnswer(TCanvas& canvas)
+{
+    ::DrawAnswer(canvas, FExercise);
+}
+
+void TStevnaroForm::CheckBox1Click()
+{
+    if (CheckBox1->isChecked())
+        ShowSketchPanel();
+    else
+        HideSketchPanel();
+    Skitse1->setChecked(CheckBox1->isChecked());
+}
+
+void TStevnaroForm::Skitse1Click()
+{
+    // The action has already flipped its own mark; the box follows it.
+    CheckBox1->setChecked(!CheckBox1->isChecked());
+    CheckBox1Click();
+}
+
+void TStevnaroForm::BtIndstilClick()
+{
+    if (IndstilDlg->exec() != 1)
+        return;
+    // A confirmed choice replaces the start-up exercise in the count.
+    if (FAsked == 1)
+        FAsked = 0;
+    NewExercise();
+}
+
+void TStevnaroForm::Luk1Click()
+{
+    close();
+}
+
+void TStevnaroForm::OmStevnaro1Click()
+{
+    AboutBox->exec();
+}
+
+void TStevnaroForm::Hjlp2Click()
+{
+    RequestHelpTopic(2);
+}
+
+void TStevnaroForm::Indhold1Click()
+{
+    RequestHelpContents();
+}
+
+void TStevnaroForm::BitBtn1Click()
+{
+    RequestHelpTopic(HelpTopicOf(FExercise.FExerciseType));
+}
+
+void TStevnaroForm::Statistik1Click()
+{
+    StatDlg->ShowStatistics(FAsked, FAnswered, FCorrect);
+    StatDlg->exec();
+    if (StatDlg->FResetRequested) {
+        FAsked = 0;
+        FAnswered = 0;
+        FCorrect = 0;
+    }
+}
+
+void TStevnaroForm::closeEvent(QCloseEvent* event)
+{
+    FormClose(event);
+}
+
+void TStevnaroForm::FormClose(QCloseEvent* event)
+{
+    StopDlg->FShowStatsButton = true;
+    int result = StopDlg->exec();
+    if (result == 9) {
+        StatDlg->CancelBtn->hide();
+        StatDlg->HelpBtn->hide();
+        StatDlg->BitBtn1->hide();
+        StatDlg->ShowStatistics(FAsked, FAnswered, FCorrect);
+        StatDlg->exec();
+        result = 1;
+    }
+    if (result == 2) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TStevnaroForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool answerable = !BtMinus->isHidden();
+    // Shift is allowed: "+" needs it on many keyboards.
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+            if (answerable)
+                BtPlus->click();
+            return;
+        case Qt::Key_Minus:
+            if (answerable)
+                BtMinus->click();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Enter presses the focused button, else the default one.
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            (focused ? focused : BtIndstil)->click();
+            return;
+        }
+        default:
+            break;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TStevnaroForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FHelpMenu && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && FHelpMenu->activeAction() == Hjlp2) {
+        FHelpMenu->close();
+        RequestHelpTopic(1);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CenterInShape(const QWidget* shape, QWidget* label)
+{
+    label->move(shape->width() / 2 - label->width() / 2, shape->height() / 2 - label->height() / 2);
+}
+
+void CenterFormOnScreen(QWidget* form, const QSize& screen)
+{
+    const QRect outer = form->frameGeometry();
+    form->move(screen.width() / 2 - outer.width() / 2, screen.height() / 2 - outer.height() / 2);
+}

@@ -1,0 +1,129 @@
+// The main window: picture area, exercise panel, sketch panel and menu.
+#pragma once
+
+#include "exercise/ExerciseState.h"
+
+#include <QMainWindow>
+#include <QRect>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPainter;
+class QPushButton;
+class TBevel;
+class TCanvas;
+class TMediaPlayer;
+class TPaintBox;
+
+// Where the sound step looked for right- and wrong-answer sounds this run.
+extern QString SoundFolderRight;
+extern QString SoundFolderWrong;
+
+class TStevnaroForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The layout follows the given screen; by default the primary screen.
+    explicit TStevnaroForm(const QRect& screen = QRect(), QWidget* parent = nullptr);
+    ~TStevnaroForm() override;
+
+    // Component names of the window, as its handlers and tests know them.
+    QWidget* Shape1;
+    QAction* Filer1;
+    QAction* Ny1;
+    QAction* Statistik1;
+    QAction* N1;
+    QAction* Luk1;
+    QAction* Indstillinger1;
+    QAction* Lyd1;
+    QAction* Skitse1;
+    QAction* N3;
+    QAction* Opgavetyper1;
+    QAction* Hjlp1;
+    QAction* Indhold1;
+    QAction* Hjlp2;
+    QAction* N2;
+    QAction* OmStevnaro1;
+    QLabel* Label3;
+    TMediaPlayer* MediaPlayer1;
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* LbGivet;
+    QLabel* LbSatning;
+    QLabel* Label2;
+    QLabel* LbGivetValue;
+    QLabel* LbStromValue;
+    TBevel* Bevel1;
+    QLabel* LbRigtigValue;
+    QLabel* LbRigtig;
+    QLabel* LbOpgave;
+    QPushButton* BtNy;
+    QPushButton* BtMinus;
+    QPushButton* BtPlus;
+    QCheckBox* CheckBox1;
+    QPushButton* BitBtn1;
+    QPushButton* BtIndstil;
+    QWidget* Panel1;
+    QWidget* Panel2;
+    TPaintBox* PaintBox1;
+    TBevel* Bevel2;
+    QLabel* LbForklaring;
+
+    void BtMinusClick();
+    void BtPlusClick();
+    void BtNyClick();
+    void CheckBox1Click();
+    void BtIndstilClick();
+    void Luk1Click();
+    void OmStevnaro1Click();
+    void Skitse1Click();
+    void Hjlp2Click();
+    void Indhold1Click();
+    void BitBtn1Click();
+    void Statistik1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class StevnaroFormProbe;
+
+    void CreateControls();
+    void CreateMenu();
+    void FormCreate(const QRect& screen);
+    void FormClose(QCloseEvent* event);
+    void PaintBox1Paint(QPainter& painter);
+
+    void ShowExercise();
+    void NewExercise();
+    void ShowCorrect();
+    void ShowWrong();
+    void ShowVerdict(const QString& text, const QColor& colour);
+    void ShowExplanation();
+
+    void ShowSketchPanel();
+    void HideSketchPanel();
+    void DrawSketch(TCanvas& canvas);
+    void DrawAnswer(TCanvas& canvas);
+
+    int NarrowWidth() const;
+    int WideWidth() const;
+
+    ExerciseState FExercise;
+    int FAsked = 0;
+    int FAnswered = 0;
+    int FCorrect = 0;
+    QMenu* FHelpMenu = nullptr;
+};
+
+extern TStevnaroForm* StevnaroForm;
+
+// Places the label over the shape as if the shape stood at the origin.
+void CenterInShape(const QWidget* shape, QWidget* label);
+
+// Centres a window on a screen of the given size.
+void CenterFormOnScreen(QWidget* form, const QSize& screen);

@@ -1,0 +1,169 @@
+// The stop dialog, shown modally by the main window's close handler.
+#include "forms/TStopDlg.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+TStopDlg* StopDlg = nullptr;
+
+namespace
+{
+
+constexpr int GlyphSize = 16;
+constexpr int ButtonTop = 76;
+
+// How a glyph is inked: in colour, or as the bare outline of a disabled one.
+struct GlyphInk {
+    QColor line;
+    bool coloured;
+};
+
+using GlyphPainter = void (*)(QPainter&, const GlyphInk&);
+
+void SetFill(QPainter& painter, const GlyphInk& ink, const QColor& colour)
+{
+    painter.setBrush(ink.coloured ? QBrush(colour) : QBrush(Qt::NoBrush));
+}
+
+// An arrow leading out through an open door.
+void PaintExitGlyph(QPainter& painter, const GlyphInk& ink)
+{
+    painter.setPen(ink.line);
+    SetFill(painter, ink, QColor(0, 0, 128));
+    painter.drawRect(1, 1, 8, 13);
+    SetFill(painter, ink, QColor(128, 64, 0));
+    const QPoint leaf[] = {{9, 1}, {14, 3}, {14, 15}, {9, 14}};
+    painter.drawPolygon(leaf, 4);
+    SetFill(painter, ink, QColor(0, 255, 0));
+    const QPoint arrow[] = {{2, 6}, {4, 6}, {4, 3}, {8, 8}, {4, 13}, {4, 10}, {2, 10}};
+    painter.drawPolygon(arrow, 7);
+}
+
+// A small bar chart on two axes.
+void PaintChartGlyph(QPainter& painter, const GlyphInk& ink)
+{
+    painter.setPen(ink.line);
+    SetFill(painter, ink, QColor(0, 0, 128));
+    painter.drawRect(3, 8, 3, 6);
+    SetFill(painter, ink, QColor(0, 128, 128));
+    painter.drawRect(7, 3, 3, 11);
+    SetFill(painter, ink, QColor(128, 0, 128));
+    painter.drawRect(11, 6, 3, 8);
+    painter.drawLine(1, 1, 1, 14);
+    painter.drawLine(1, 14, 15, 14);
+}
+
+// The coloured picture and the grey, embossed outline a disabled button shows.
+QIcon TwoImageGlyph(GlyphPainter paint)
+{
+    QPixmap normal(GlyphSize, GlyphSize);
+    normal.fill(Qt::transparent);
+    {
+        QPainter painter(&normal);
+        paint(painter, {Qt::black, true});
+    }
+    QPixmap disabled(GlyphSize, GlyphSize);
+    disabled.fill(Qt::transparent);
+    {
+        QPainter painter(&disabled);
+        painter.translate(1, 1);
+        paint(painter, {Qt::white, false});
+        painter.resetTransform();
+        paint(painter, {QColor(128, 128, 128), false});
+    }
+    QIcon icon;
+    icon.addPixmap(normal, QIcon::Normal);
+    icon.addPixmap(disabled, QIcon::Disabled);
+    return icon;
+}
+
+QPushButton* CreateButton(QWidget* parent, const char* name, const QString& caption,
+                          const QIcon& picture, int left, int width)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(picture);
+    button->setGeometry(left, ButtonTop, width, 27);
+    return button;
+}
+
+} // namespace
+
+TStopDlg::TStopDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Stop?"));
+    setFixedSize(317, 109);
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setPixelSize(11);
+    formFont.setBold(true);
+    setFont(formFont);
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::WindowText, Qt::black);
+    formPalette.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(formPalette);
+
+    LukBtn =
+        CreateButton(this, "LukBtn", QStringLiteral("&Luk"), TwoImageGlyph(PaintExitGlyph), 8, 89);
+    CancelBtn = CreateButton(this, "CancelBtn", QStringLiteral("&Annuler"),
+                             style()->standardIcon(QStyle::SP_DialogCancelButton), 116, 93);
+    EkstraBtn = CreateButton(this, "EkstraBtn", QStringLiteral("&Se statistik"),
+                             TwoImageGlyph(PaintChartGlyph), 224, 89);
+    EkstraBtn->setDefault(true);
+    Label1 = new QLabel(QStringLiteral("Vil du virkelig stoppe ?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->move(64, 16);
+    Label1->adjustSize();
+
+    connect(LukBtn, &QPushButton::clicked, this, [this] { done(ResultClose); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+    connect(EkstraBtn, &QPushButton::clicked, this, &TStopDlg::EkstraBtnClick);
+    FormCreate();
+}
+
+void TStopDlg::EkstraBtnClick()
+{
+    done(ResultShowStatistics);
+}
+
+void TStopDlg::LayOutButtons(int outerWidth)
+{
+    const int count = FShowStatsButton ? 3 : 2;
+    // Every step uses the width of "Luk", also past the wider "Annuler".
+    const int width = LukBtn->width();
+    const int gap = (outerWidth - count * width) / (count + 1);
+    LukBtn->move(gap, ButtonTop);
+    CancelBtn->move(width + 2 * gap, ButtonTop);
+    EkstraBtn->move(2 * width + 3 * gap, ButtonTop);
+}
+
+void TStopDlg::reject()
+{
+    done(ResultCancel);
+}
+
+void TStopDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TStopDlg::FormCreate()
+{
+    FShowStatsButton = true;
+}
+
+void TStopDlg::FormShow()
+{
+    EkstraBtn->setVisible(FShowStatsButton);
+    LayOutButtons(frameGeometry().width());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screen.x() + (screen.width() - outer.width()) / 2,
+         screen.y() + (screen.height() - outer.height()) / 2);
+    LukBtn->setFocus();
+}

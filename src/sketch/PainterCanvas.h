@@ -1,0 +1,22 @@
+// The sketch canvas on a QPainter: what the paint box and rendered images
+// draw through. The painter's font and background colour are the caller's.
+#pragma once
+
+#include "sketch/Canvas.h"
+
+class QPainter;
+
+class TPainterCanvas : public TCanvas
+{
+public:
+    explicit TPainterCanvas(QPainter& painter);
+
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void Arc(const QRect& bounds, const QPoint& start, const QPoint& end) override;
+
+private:
+    void UsePen();
+
+    QPainter& m_painter;
+};

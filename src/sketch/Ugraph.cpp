@@ -1,0 +1,131 @@
+// Compass drawing primitives. Every family routine draws its whole figure
+// from fixed positions and leaves a black solid pen at the centre.
+#include "sketch/Ugraph.h"
+
+#include "support/Umath.h"
+
+#include <cmath>
+
+namespace
+{
+
+constexpr QPoint Centre(SketchHalf, SketchHalf);
+constexpr QPoint CaptionCorner(Centre.x() - 5, 10);
+// 100 x 0.33
+constexpr int FrameArcRadius = SketchHalf * 33 / 100;
+constexpr int HeadLength = 10;
+constexpr int HeadTurn = 180 - 23;
+constexpr int HeadOtherTurn = 180 + 23;
+constexpr int LeadInLength = SketchHalf;
+// 100 x 0.6
+constexpr int DriftArrowLength = SketchHalf * 6 / 10;
+
+const QString TrueNorth = QStringLiteral("N");
+const QString ChartNorth = QStringLiteral("R");
+const QString MagneticNorth = QStringLiteral("M");
+const QString CompassNorth = QStringLiteral("D");
+
+const QColor CurrentColor(0, 0, 255);
+const QColor LeewayColor(255, 255, 255);
+const QColor VariationColor(0, 0, 128);
+const QColor DeviationColor(0, 128, 0);
+
+// bearing + turn in 0..359; the bearing is reduced first so that no
+// integer argument overflows.
+int Turned(int bearing, int turn)
+{
+    return NormalizeAngle(NormalizeAngle(bearing) + turn);
+}
+
+void MoveToCentre(TCanvas& canvas)
+{
+    canvas.MoveTo(Centre.x(), Centre.y());
+}
+
+// Current and leeway: an arrow that runs towards the centre from the side
+// the current or wind comes from.
+void DrawDriftSketch(TCanvas& canvas, int course, int factorBearing, const QColor& color)
+{
+    DrawCompassFrame(canvas, course, TrueNorth);
+    canvas.SetPenStyle(TPenStyle::Clear);
+    DrawRay(canvas, LeadInLength, Turned(factorBearing, 180));
+    canvas.SetPenStyle(TPenStyle::Solid);
+    canvas.SetPenColor(color);
+    DrawArrow(canvas, DriftArrowLength, factorBearing);
+    canvas.SetPenColor(RestingPenColor);
+    MoveToCentre(canvas);
+}
+
+// Variation and deviation: an arrow from the centre towards the other north.
+void DrawOtherNorthSketch(TCanvas& canvas, int course, int angle, int reverse,
+                          const QString& caption, const QColor& color)
+{
+    DrawCompassFrame(canvas, course, caption);
+    canvas.SetPenStyle(TPenStyle::Solid);
+    canvas.SetPenColor(color);
+    const int bearing = NormalizeAngle(angle);
+    DrawArrow(canvas, CourseArrowLength, reverse == 0 ? bearing : NormalizeAngle(-bearing));
+    canvas.SetPenColor(RestingPenColor);
+    MoveToCentre(canvas);
+}
+
+} // namespace
+
+void DrawRay(TCanvas& canvas, int length, int bearing)
+{
+    // Sine, cosine and product stay in long double and are rounded (halves
+    // to even) straight from it: a detour through double moves pixels where
+    // the product is close to a half.
+    const long double radians = DegToRad(bearing);
+    const long double dx = sinl(radians) * static_cast<long double>(length);
+    const long double dy = cosl(radians) * static_cast<long double>(length);
+    const QPoint from = canvas.PenPos();
+    canvas.LineTo(from.x() + static_cast<int>(std::llrintl(dx)),
+                  from.y() - static_cast<int>(std::llrintl(dy)));
+}
+
+void DrawArrow(TCanvas& canvas, int length, int bearing)
+{
+    DrawRay(canvas, length, bearing);
+    const QPoint tip = canvas.PenPos();
+    DrawRay(canvas, HeadLength, Turned(bearing, HeadTurn));
+    canvas.MoveTo(tip.x(), tip.y());
+    DrawRay(canvas, HeadLength, Turned(bearing, HeadOtherTurn));
+    canvas.MoveTo(tip.x(), tip.y());
+}
+
+void DrawCompassFrame(TCanvas& canvas, int course, const QString& caption)
+{
+    canvas.TextOut(CaptionCorner.x(), CaptionCorner.y(), caption);
+    MoveToCentre(canvas);
+    DrawArrow(canvas, CourseArrowLength, 0);
+    const QPoint north = canvas.PenPos();
+    MoveToCentre(canvas);
+    DrawArrow(canvas, CourseArrowLength, course);
+    const QPoint tip = canvas.PenPos();
+    const QPoint corner(FrameArcRadius, FrameArcRadius);
+    canvas.Arc(QRect(Centre - corner, QSize(2 * FrameArcRadius, 2 * FrameArcRadius)), tip, north);
+    MoveToCentre(canvas);
+}
+
+void DrawCurrentSketch(TCanvas& canvas, int course, int factorBearing)
+{
+    DrawDriftSketch(canvas, course, factorBearing, CurrentColor);
+}
+
+void DrawLeewaySketch(TCanvas& canvas, int course, int factorBearing)
+{
+    DrawDriftSketch(canvas, course, factorBearing, LeewayColor);
+}
+
+void DrawVariationSketch(TCanvas& canvas, int course, int angle, int reverse)
+{
+    DrawOtherNorthSketch(canvas, course, angle, reverse, reverse == 0 ? ChartNorth : MagneticNorth,
+                         VariationColor);
+}
+
+void DrawDeviationSketch(TCanvas& canvas, int course, int angle, int reverse)
+{
+    DrawOtherNorthSketch(canvas, course, angle, reverse,
+                         reverse == 0 ? MagneticNorth : CompassNorth, DeviationColor);
+}

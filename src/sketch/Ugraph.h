@@ -1,0 +1,29 @@
+// Compass drawing primitives: the rays, arrows and frame of the 200 x 200
+// exercise sketch, and one routine per exercise family.
+#pragma once
+
+#include "sketch/Canvas.h"
+
+#include <QColor>
+#include <QString>
+
+// The drawing area is square; every size derives from its half.
+constexpr int SketchSize = 200;
+constexpr int SketchHalf = SketchSize / 2;
+// North and course arrows: 100 x 0.75.
+constexpr int CourseArrowLength = SketchHalf * 75 / 100;
+
+// The colour the pen rests in between routines.
+inline const QColor RestingPenColor{0, 0, 0};
+
+// A line of the given length from the pen position; the pen ends at its far end.
+void DrawRay(TCanvas& canvas, int length, int bearing);
+// A ray with a two-stroke head; the pen ends at the tip.
+void DrawArrow(TCanvas& canvas, int length, int bearing);
+// Caption letter, north arrow, course arrow and the arc between them.
+void DrawCompassFrame(TCanvas& canvas, int course, const QString& caption);
+void DrawCurrentSketch(TCanvas& canvas, int course, int factorBearing);
+void DrawLeewaySketch(TCanvas& canvas, int course, int factorBearing);
+// reverse: 0 from the chart towards the compass, anything else back.
+void DrawVariationSketch(TCanvas& canvas, int course, int angle, int reverse);
+void DrawDeviationSketch(TCanvas& canvas, int course, int angle, int reverse);

@@ -1,0 +1,26 @@
+#include "helpers/ModalAnswer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+namespace {
+void Poll(std::function<void(QDialog*)> action, int triesLeft)
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog && dialog->isVisible()) {
+        action(dialog);
+        return;
+    }
+    // Give up after a few seconds rather than spin for ever.
+    if (triesLeft > 0)
+        QTimer::singleShot(10, [action = std::move(action), triesLeft] {
+            Poll(action, triesLeft - 1);
+        });
+}
+} // namespace
+
+void AnswerNextModal(std::function<void(QDialog*)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] { Poll(action, 500); });
+}

@@ -1,0 +1,11 @@
+// Answers the next modal dialog from inside its own event loop, so a test
+// can call exec() without hanging.
+#pragma once
+
+#include <functional>
+
+class QDialog;
+
+// Runs action on the next modal dialog once it is shown; the action must
+// end the dialog (click a button, press a key, reject()).
+void AnswerNextModal(std::function<void(QDialog*)> action);

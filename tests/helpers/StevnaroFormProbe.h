@@ -1,0 +1,30 @@
+// Reaches the main window's private state, so tests can pose a known
+// exercise and read the counters.
+#pragma once
+
+#include "forms/TStevnaroForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+class StevnaroFormProbe
+{
+public:
+    static ExerciseState& Exercise(TStevnaroForm& form) { return form.FExercise; }
+    static int Asked(const TStevnaroForm& form) { return form.FAsked; }
+    static int Answered(const TStevnaroForm& form) { return form.FAnswered; }
+    static int Correct(const TStevnaroForm& form) { return form.FCorrect; }
+
+    // Puts the exercise on show as a new exercise would, without drawing a type.
+    static void Pose(TStevnaroForm& form, const ExerciseState& exercise)
+    {
+        form.FExercise = exercise;
+        form.BtMinus->show();
+        form.BtPlus->show();
+        form.Image1->show();
+        form.Label3->hide();
+        form.Shape1->hide();
+        form.ShowExercise();
+    }
+    static void ShowExercise(TStevnaroForm& form) { form.ShowExercise(); }
+};

@@ -1,0 +1,326 @@
+// Help: requests open the right topic, a missing help file is reported, and
+// the help file's links and worked examples agree with the program's rule.
+#include "exercise/CompassPoint.h"
+#include "exercise/ExerciseGenerator.h"
+#include "forms/HelpRequest.h"
+#include "forms/HelpViewer.h"
+#include "helpers/BoxRecorder.h"
+#include "support/Umath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace
+{
+
+// One worked example of the help file: its data attributes and its text.
+using ExampleData = QHash<QString, QString>;
+
+struct WorkedExample {
+    ExampleData data;
+    QString body;
+};
+
+QList<WorkedExample> WorkedExamples(const QString& html)
+{
+    static const QRegularExpression example(
+        QStringLiteral("<table class=\"example\"([^>]*)>(.*?)</table>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression attribute(QStringLiteral("data-(\\w+)=\"([^\"]*)\""));
+    QList<WorkedExample> examples;
+    for (const QRegularExpressionMatch& match : example.globalMatch(html)) {
+        WorkedExample worked;
+        for (const QRegularExpressionMatch& pair : attribute.globalMatch(match.captured(1)))
+            worked.data.insert(pair.captured(1), pair.captured(2));
+        worked.body = match.captured(2);
+        examples.append(worked);
+    }
+    return examples;
+}
+
+// The factor angle as the generators store it, from the text of the example.
+int FactorAngle(ExerciseType type, const QString& factor, int correction)
+{
+    switch (FamilyOf(type)) {
+    case ExerciseFamily::Current:
+        return CompassPointToBearing(factor);
+    case ExerciseFamily::Leeway:
+        return NormalizeAngle(CompassPointToBearing(factor) + 180);
+    case ExerciseFamily::Variation:
+    case ExerciseFamily::Deviation:
+        break;
+    }
+    return factor == QStringLiteral("ø.") ? correction : -correction;
+}
+
+bool DocumentHasAnchor(const QTextDocument* document, const QString& anchor)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(anchor))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool HasPixel(const QImage& image, const QColor& color)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color)
+                return true;
+        }
+    }
+    return false;
+}
+
+QColor FamilyColor(ExerciseType type)
+{
+    switch (FamilyOf(type)) {
+    case ExerciseFamily::Current:
+        return QColor(0, 0, 255);
+    case ExerciseFamily::Leeway:
+        return QColor(255, 255, 255);
+    case ExerciseFamily::Variation:
+        return QColor(0, 0, 128);
+    case ExerciseFamily::Deviation:
+        break;
+    }
+    return QColor(0, 128, 0);
+}
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void opensTopic_data();
+    void opensTopic();
+    void navigatesBackForwardAndContents();
+    void missingFileGivesOneErrorBox_data();
+    void missingFileGivesOneErrorBox();
+    void besideProgramComesBeforeCurrentFolder();
+
+    void linksResolve();
+    void workedExamples_data();
+    void workedExamples();
+    void examplesCoverEveryType();
+
+private:
+    QString m_helpFile;
+    QString m_html;
+};
+
+void TestHelp::initTestCase()
+{
+    m_helpFile = QDir(qEnvironmentVariable("STEVNARO_SOURCE_DIR"))
+                     .filePath(QStringLiteral("resources/help/STEVNARO.HLP"));
+    QFile file(m_helpFile);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(m_helpFile));
+    m_html = QString::fromUtf8(file.readAll());
+    SetHelpFileOverride(m_helpFile);
+}
+
+void TestHelp::cleanup()
+{
+    DestroyHelpViewer();
+    SetHelpFileOverride(m_helpFile);
+}
+
+void TestHelp::opensTopic_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("anchor");
+    // Context 0 stands for the contents command.
+    QTest::newRow("contents") << 0 << QStringLiteral("contents");
+    QTest::newRow("usage, from the menu key") << 1 << QStringLiteral("1");
+    QTest::newRow("usage") << 2 << QStringLiteral("2");
+    QTest::newRow("current") << 4 << QStringLiteral("4");
+    QTest::newRow("leeway") << 5 << QStringLiteral("5");
+    QTest::newRow("variation") << 6 << QStringLiteral("6");
+    QTest::newRow("deviation") << 7 << QStringLiteral("7");
+    QTest::newRow("exercise types") << 9 << QStringLiteral("9");
+}
+
+void TestHelp::opensTopic()
+{
+    QFETCH(int, context);
+    QFETCH(QString, anchor);
+    BoxRecorder recorder;
+    if (context == 0)
+        RequestHelpContents();
+    else
+        RequestHelpTopic(context);
+
+    THelpViewer* viewer = HelpViewerWindow();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->CurrentAnchor(), anchor);
+    QVERIFY(DocumentHasAnchor(viewer->Browser->document(), anchor));
+    QVERIFY(recorder.boxes.isEmpty());
+}
+
+void TestHelp::navigatesBackForwardAndContents()
+{
+    RequestHelpTopic(4);
+    THelpViewer* viewer = HelpViewerWindow();
+    RequestHelpTopic(6);
+    QCOMPARE(HelpViewerWindow(), viewer);
+    QCOMPARE(viewer->CurrentAnchor(), QStringLiteral("6"));
+    QVERIFY(!viewer->ForwardButton->isEnabled());
+
+    viewer->BackButton->click();
+    QCOMPARE(viewer->CurrentAnchor(), QStringLiteral("4"));
+    QVERIFY(viewer->ForwardButton->isEnabled());
+    viewer->ForwardButton->click();
+    QCOMPARE(viewer->CurrentAnchor(), QStringLiteral("6"));
+    viewer->ContentsButton->click();
+    QCOMPARE(viewer->CurrentAnchor(), QStringLiteral("contents"));
+}
+
+void TestHelp::missingFileGivesOneErrorBox_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::newRow("topic") << 4;
+    QTest::newRow("contents") << 0;
+}
+
+void TestHelp::missingFileGivesOneErrorBox()
+{
+    QFETCH(int, context);
+    QTemporaryDir folder;
+    SetHelpFileOverride(folder.filePath(QStringLiteral("STEVNARO.HLP")));
+    BoxRecorder recorder;
+    if (context == 0)
+        RequestHelpContents();
+    else
+        RequestHelpTopic(context);
+
+    QCOMPARE(recorder.boxes.size(), 1);
+    QCOMPARE(recorder.boxes.first().caption, QStringLiteral("Fejl"));
+    QCOMPARE(recorder.boxes.first().icon, QMessageBox::Critical);
+    QVERIFY(recorder.boxes.first().text.contains(QStringLiteral("STEVNARO.HLP")));
+    QVERIFY(!HelpViewerWindow());
+}
+
+void TestHelp::besideProgramComesBeforeCurrentFolder()
+{
+    SetHelpFileOverride(QString());
+    if (!FindHelpFile().isEmpty())
+        QSKIP("a help file is already beside the program or installed");
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const QString inCurrent = QDir::current().filePath(QStringLiteral("STEVNARO.HLP"));
+    const QString besideProgram =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("STEVNARO.HLP"));
+    QVERIFY(QFile::copy(m_helpFile, inCurrent));
+    const QString foundInCurrent = FindHelpFile();
+    QVERIFY(QFile::copy(m_helpFile, besideProgram));
+    const QString foundBeside = FindHelpFile();
+    QFile::remove(besideProgram);
+    QDir::setCurrent(previous);
+
+    QCOMPARE(foundInCurrent, inCurrent);
+    QCOMPARE(foundBeside, besideProgram);
+}
+
+void TestHelp::linksResolve()
+{
+    THelpViewer viewer;
+    viewer.ShowContents(m_helpFile);
+    static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+    int links = 0;
+    for (const QRegularExpressionMatch& match : link.globalMatch(m_html)) {
+        ++links;
+        QVERIFY2(DocumentHasAnchor(viewer.Browser->document(), match.captured(1)),
+                 qPrintable(match.captured(1)));
+    }
+    QVERIFY(links > 0);
+}
+
+void TestHelp::workedExamples_data()
+{
+    QTest::addColumn<ExampleData>("data");
+    QTest::addColumn<QString>("body");
+    const QList<WorkedExample> examples = WorkedExamples(m_html);
+    QVERIFY(!examples.isEmpty());
+    for (const WorkedExample& example : examples)
+        QTest::addRow("type %s, course %s, %s %s", qPrintable(example.data.value("type")),
+                      qPrintable(example.data.value("course")),
+                      qPrintable(example.data.value("factor")),
+                      qPrintable(example.data.value("correction")))
+            << example.data << example.body;
+}
+
+void TestHelp::workedExamples()
+{
+    QFETCH(ExampleData, data);
+    QFETCH(QString, body);
+    ExerciseState state;
+    state.FExerciseType = data.value("type").toUInt();
+    state.FGivenCourse = data.value("course").toInt();
+    state.FCorrection = data.value("correction").toInt();
+    state.FFactorAngle = FactorAngle(state.FExerciseType, data.value("factor"), state.FCorrection);
+    SetRightAnswer(state,
+                   MinusIsRight(state.FExerciseType, state.FGivenCourse, state.FFactorAngle));
+    QCOMPARE(QString::number(state.FRightCourse), data.value("answer"));
+
+    // The arithmetic and the result the reader sees.
+    static const QRegularExpression calc(
+        QStringLiteral("<span class=\"calc\">(\\d+)° ([+−]) (\\d+)°</span>"));
+    const QRegularExpressionMatch sum = calc.match(body);
+    QVERIFY(sum.hasMatch());
+    QCOMPARE(sum.captured(1).toInt(), state.FGivenCourse);
+    QCOMPARE(sum.captured(2) == QStringLiteral("−"), state.FMinusIsRight);
+    QCOMPARE(sum.captured(3).toInt(), state.FCorrection);
+    QVERIFY(
+        body.contains(QStringLiteral("<span class=\"answer\">%1°</span>").arg(state.FRightCourse)));
+
+    // The figure is this exercise, answered, drawn by the sketch code.
+    static const QRegularExpression figure(QStringLiteral("<img src=\"(sketch:[^\"]*)\""));
+    const QRegularExpressionMatch image = figure.match(body);
+    QVERIFY(image.hasMatch());
+    const QUrl url(image.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+    const QUrlQuery query(url.path());
+    QCOMPARE(query.queryItemValue("type").toUInt(), state.FExerciseType);
+    QCOMPARE(query.queryItemValue("course").toInt(), state.FGivenCourse);
+    QCOMPARE(query.queryItemValue("factor").toInt(), state.FFactorAngle);
+    QCOMPARE(query.queryItemValue("right").toInt(), state.FRightCourse);
+    QCOMPARE(query.queryItemValue("answered"), QStringLiteral("1"));
+
+    THelpViewer viewer;
+    const QImage rendered =
+        viewer.Browser->loadResource(QTextDocument::ImageResource, url).value<QImage>();
+    QCOMPARE(rendered.size(), QSize(200, 200));
+    QVERIFY(HasPixel(rendered, QColor(255, 0, 0)));
+    QVERIFY(HasPixel(rendered, FamilyColor(state.FExerciseType)));
+}
+
+void TestHelp::examplesCoverEveryType()
+{
+    QSet<QString> types;
+    for (const WorkedExample& example : WorkedExamples(m_html))
+        types.insert(example.data.value("type"));
+    for (ExerciseType type = 0; type < ExerciseTypeCount; ++type)
+        QVERIFY2(types.contains(QString::number(type)), qPrintable(QString::number(type)));
+}
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"

@@ -1,0 +1,509 @@
+// The main window as a user meets it: the layout for the screen, the
+// exercise on show, answering, the sketch panel, the commands and closing.
+#include "forms/Forms.h"
+#include "forms/TIndstilDlg.h"
+#include "forms/TPaintBox.h"
+#include "forms/TStatDlg.h"
+#include "forms/TStevnaroForm.h"
+#include "forms/TStopDlg.h"
+#include "helpers/BoxRecorder.h"
+#include "helpers/ModalAnswer.h"
+#include "helpers/StevnaroFormProbe.h"
+#include "support/MediaPlayer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QRect Screen1280(0, 0, 1280, 1024);
+
+ExerciseState Current(ExerciseType type, int course, int factorAngle, const QString& point,
+                      int correction, bool minusIsRight, int right)
+{
+    ExerciseState exercise;
+    exercise.FExerciseType = type;
+    exercise.FGivenCourse = course;
+    exercise.FFactorAngle = factorAngle;
+    exercise.FFactorText = point;
+    exercise.FCorrection = correction;
+    exercise.FMinusIsRight = minusIsRight;
+    exercise.FRightCourse = right;
+    return exercise;
+}
+
+// Current NØ on course 123, correction 7, chart towards compass: plus is right.
+ExerciseState PlusIsRight()
+{
+    return Current(0, 123, 45, QStringLiteral("NØ"), 7, false, 130);
+}
+
+QColor TextColour(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    TStevnaroForm& form() { return *StevnaroForm; }
+
+private slots:
+    void init()
+    {
+        CreateForms(Screen1280);
+        // Tests that want sound switch it on themselves.
+        form().Lyd1->setChecked(false);
+    }
+    void cleanup() { DestroyForms(); }
+
+    void layoutFollowsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<int>("imageWidth");
+        QTest::addColumn<int>("verdictPoints");
+        QTest::addColumn<int>("panel1Left");
+        QTest::addColumn<int>("panel2Left");
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        // -1 points: the design font, 133 pixels, is kept.
+        QTest::addRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << 603 << -1 << 619 << 819 << 835
+                                     << 119 << 333;
+        QTest::addRow("1050 keeps design") << QRect(0, 0, 1050, 800) << 603 << -1 << 619 << 819
+                                           << 835 << 4 << 221;
+        QTest::addRow("1024 x 768") << QRect(0, 0, 1024, 768) << 576 << 89 << 592 << 792 << 808
+                                    << 4 << 205;
+        QTest::addRow("800 x 600") << QRect(0, 0, 800, 600) << 352 << 54 << 368 << 568 << 584 << 4
+                                   << 121;
+    }
+    void layoutFollowsTheScreen()
+    {
+        QFETCH(QRect, screen);
+        DestroyForms();
+        CreateForms(screen);
+        QTEST(form().Image1->width(), "imageWidth");
+        QCOMPARE(form().Shape1->width(), form().Image1->width());
+        QTEST(form().Label3->font().pointSize(), "verdictPoints");
+        if (form().Label3->font().pointSize() == -1)
+            QCOMPARE(form().Label3->font().pixelSize(), 133);
+        QTEST(form().Panel1->x(), "panel1Left");
+        QTEST(form().Panel2->x(), "panel2Left");
+        QTEST(form().width(), "windowWidth");
+        QCOMPARE(form().height(), 358);
+        QTEST(form().x(), "left");
+        QTEST(form().y(), "top");
+    }
+
+    void startUpPosesAnExercise()
+    {
+        QCOMPARE(form().windowTitle(), QStringLiteral("Stevnaro"));
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 1);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 0);
+        QCOMPARE(StevnaroFormProbe::Correct(form()), 0);
+        const ExerciseState& exercise = StevnaroFormProbe::Exercise(form());
+        QVERIFY(exercise.FExerciseType < 8);
+        QVERIFY(exercise.FCorrection >= 1);
+        QVERIFY(!form().LbOpgave->text().isEmpty());
+        QVERIFY(form().LbRigtigValue->isHidden());
+        QVERIFY(!form().BtMinus->isHidden() && !form().BtPlus->isHidden());
+        QVERIFY(form().Label3->isHidden());
+        QVERIFY(form().Panel2->isHidden());
+        QVERIFY(form().Lyd1->isCheckable());
+        QVERIFY(!form().Skitse1->isChecked());
+        QVERIFY(!form().CheckBox1->isChecked());
+        const QString right = exercise.FMinusIsRight ? form().BtMinus->text() : form().BtPlus->text();
+        QCOMPARE(form().LbRigtigValue->text(), right);
+        QCOMPARE(form().Luk1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    }
+
+    void soundIsOnAtStartUp()
+    {
+        DestroyForms();
+        CreateForms(Screen1280);
+        QVERIFY(form().Lyd1->isChecked());
+    }
+
+    void showExerciseFillsThePanel()
+    {
+        StevnaroFormProbe::Pose(form(),
+                                Current(4, 100, 12, QStringLiteral("ø."), 12, true, 88));
+        QCOMPARE(form().LbOpgave->text(), QStringLiteral("Misvisning"));
+        QCOMPARE(form().LbGivet->text(), QStringLiteral("St.K.rv."));
+        QCOMPARE(form().LbRigtig->text(), QStringLiteral("St.K.mv."));
+        QCOMPARE(form().LbSatning->text(), QStringLiteral("mv.ø."));
+        QCOMPARE(form().LbGivetValue->text(), QStringLiteral("100"));
+        QCOMPARE(form().LbStromValue->text(), QStringLiteral("12"));
+        QCOMPARE(form().BtPlus->text(), QStringLiteral("112"));
+        QCOMPARE(form().BtMinus->text(), QStringLiteral("88"));
+        QCOMPARE(form().LbRigtigValue->text(), QStringLiteral("88"));
+        QVERIFY(form().LbRigtigValue->isHidden());
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 2);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 0);
+        QCOMPARE(StevnaroFormProbe::Correct(form()), 0);
+    }
+
+    void answering_data()
+    {
+        QTest::addColumn<bool>("minusIsRight");
+        QTest::addColumn<bool>("clickMinus");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("correct");
+        QTest::addRow("plus right, plus clicked")
+            << false << false << "Rigtigt !" << QColor(0, 128, 0) << 1;
+        QTest::addRow("plus right, minus clicked")
+            << false << true << "Forkert !" << QColor(255, 0, 0) << 0;
+        QTest::addRow("minus right, minus clicked")
+            << true << true << "Rigtigt !" << QColor(0, 128, 0) << 1;
+        QTest::addRow("minus right, plus clicked")
+            << true << false << "Forkert !" << QColor(255, 0, 0) << 0;
+    }
+    void answering()
+    {
+        QFETCH(bool, minusIsRight);
+        QFETCH(bool, clickMinus);
+        ExerciseState exercise = PlusIsRight();
+        exercise.FMinusIsRight = minusIsRight;
+        exercise.FRightCourse = minusIsRight ? 116 : 130;
+        StevnaroFormProbe::Pose(form(), exercise);
+        QCOMPARE(form().width(), 835);
+
+        QTest::mouseClick(clickMinus ? form().BtMinus : form().BtPlus, Qt::LeftButton);
+
+        QTEST(form().Label3->text(), "verdict");
+        QTEST(TextColour(form().Label3), "colour");
+        QVERIFY(!form().Label3->isHidden());
+        QVERIFY(!form().Shape1->isHidden());
+        QVERIFY(form().Image1->isHidden());
+        QVERIFY(form().BtMinus->isHidden() && form().BtPlus->isHidden());
+        QVERIFY(!form().LbRigtigValue->isHidden());
+        QCOMPARE(form().LbRigtigValue->text(), QString::number(exercise.FRightCourse));
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 2);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 1);
+        QTEST(StevnaroFormProbe::Correct(form()), "correct");
+        // The verdict sits centred on the shape's own size.
+        QCOMPARE(form().Label3->x(), form().Shape1->width() / 2 - form().Label3->width() / 2);
+        QCOMPARE(form().Label3->y(), form().Shape1->height() / 2 - form().Label3->height() / 2);
+        // Every answer shows its sketch, with the box left off.
+        QVERIFY(!form().Panel2->isHidden());
+        QVERIFY(!form().CheckBox1->isChecked());
+        QCOMPARE(form().width(), 1043);
+
+        QTest::mouseClick(form().BtNy, Qt::LeftButton);
+        QVERIFY(form().Panel2->isHidden());
+        QCOMPARE(form().width(), 835);
+        QVERIFY(form().Label3->isHidden());
+        QVERIFY(!form().Image1->isHidden());
+        QVERIFY(!form().BtMinus->isHidden());
+        QVERIFY(form().LbRigtigValue->isHidden());
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 3);
+    }
+
+    void centerInShapeIgnoresTheShapesPlace()
+    {
+        QWidget parent;
+        QWidget shape(&parent);
+        shape.setGeometry(8, 0, 603, 307);
+        QWidget label(&parent);
+        label.resize(500, 160);
+        CenterInShape(&shape, &label);
+        QCOMPARE(label.pos(), QPoint(51, 73));
+    }
+
+    void newExerciseWithoutAnswering()
+    {
+        QTest::mouseClick(form().BtNy, Qt::LeftButton);
+        form().Ny1->trigger();
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 3);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 0);
+        QCOMPARE(StevnaroFormProbe::Correct(form()), 0);
+    }
+
+    void resetWhileUnansweredThenAnswer()
+    {
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        AnswerNextModal([](QDialog*) { QTest::mouseClick(StatDlg->BitBtn1, Qt::LeftButton); });
+        form().Statistik1->trigger();
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 0);
+        QTest::mouseClick(form().BtPlus, Qt::LeftButton);
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 0);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 1);
+        QCOMPARE(StevnaroFormProbe::Correct(form()), 1);
+    }
+
+    void statisticsWithoutResetKeepsCounters()
+    {
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QTest::mouseClick(form().BtPlus, Qt::LeftButton);
+        AnswerNextModal([](QDialog* dialog) { dialog->reject(); });
+        form().Statistik1->trigger();
+        QCOMPARE(StatDlg->findChild<QLabel*>(QStringLiteral("LbNSpor"))->text(),
+                 QStringLiteral("Du er blevet stillet 2 spørgsmål."));
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 2);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 1);
+        QCOMPARE(StevnaroFormProbe::Correct(form()), 1);
+    }
+
+    void sketchBoxAndMenuStayInStep()
+    {
+        QTest::mouseClick(form().CheckBox1, Qt::LeftButton);
+        QVERIFY(form().CheckBox1->isChecked());
+        QVERIFY(form().Skitse1->isChecked());
+        QVERIFY(!form().Panel2->isHidden());
+        QCOMPARE(form().width(), 1043);
+
+        form().Skitse1->trigger();
+        QVERIFY(!form().CheckBox1->isChecked());
+        QVERIFY(!form().Skitse1->isChecked());
+        QVERIFY(form().Panel2->isHidden());
+        QCOMPARE(form().width(), 835);
+
+        form().Skitse1->trigger();
+        QVERIFY(form().CheckBox1->isChecked());
+        QVERIFY(form().Skitse1->isChecked());
+        QVERIFY(!form().Panel2->isHidden());
+
+        QTest::mouseClick(form().CheckBox1, Qt::LeftButton);
+        QVERIFY(!form().Skitse1->isChecked());
+        QVERIFY(form().Panel2->isHidden());
+    }
+
+    void sketchPanelWidthOnANarrowScreen()
+    {
+        DestroyForms();
+        CreateForms(QRect(0, 0, 800, 600));
+        form().Lyd1->setChecked(false);
+        form().Skitse1->trigger();
+        QCOMPARE(form().width(), 352 + 200 + 208 + 32);
+        form().Skitse1->trigger();
+        QCOMPARE(form().width(), 352 + 200 + 32);
+    }
+
+    void boxOnKeepsThePanelForTheNextExercise()
+    {
+        QTest::mouseClick(form().CheckBox1, Qt::LeftButton);
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QTest::mouseClick(form().BtMinus, Qt::LeftButton);
+        QTest::mouseClick(form().BtNy, Qt::LeftButton);
+        QVERIFY(!form().Panel2->isHidden());
+        QCOMPARE(form().width(), 1043);
+    }
+
+    void paintAddsTheOverlayOnceAnswered()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        QTest::mouseClick(form().CheckBox1, Qt::LeftButton);
+        // Current with the right course 57 on the plus side.
+        StevnaroFormProbe::Pose(form(),
+                                Current(0, 50, 135, QStringLiteral("SØ"), 7, false, 57));
+        const QColor red(255, 0, 0);
+        auto redPixels = [&] {
+            const QImage image = form().PaintBox1->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixelColor(x, y) == red;
+            return count;
+        };
+        QCOMPARE(redPixels(), 0);
+        QTest::mouseClick(form().BtPlus, Qt::LeftButton);
+        QVERIFY(redPixels() > 40);
+        // The overlay's arrow tip lies at (163, 59) of the drawing area.
+        const QImage image = form().PaintBox1->grab().toImage();
+        QCOMPARE(image.pixelColor(163, 59), red);
+    }
+
+    void keyboardAnswersLikeAClick_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("correct");
+        QTest::addRow("plus") << int(Qt::Key_Plus) << "Rigtigt !" << 1;
+        QTest::addRow("minus") << int(Qt::Key_Minus) << "Forkert !" << 0;
+    }
+    void keyboardAnswersLikeAClick()
+    {
+        QFETCH(int, key);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QTest::keyClick(&form(), static_cast<Qt::Key>(key));
+        QTEST(form().Label3->text(), "verdict");
+        QTEST(StevnaroFormProbe::Correct(form()), "correct");
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 1);
+        QVERIFY(form().BtMinus->isHidden());
+        QVERIFY(!form().Panel2->isHidden());
+        QVERIFY(!form().LbForklaring->text().isEmpty());
+
+        // Once answered the keys do nothing.
+        QTest::keyClick(&form(), Qt::Key_Plus);
+        QTest::keyClick(&form(), Qt::Key_Minus);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 1);
+        QTEST(form().Label3->text(), "verdict");
+    }
+
+    void explanationIsEmptyWhilePosed()
+    {
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QVERIFY(form().LbForklaring->text().isEmpty());
+        QTest::mouseClick(form().BtPlus, Qt::LeftButton);
+        QCOMPARE(form().LbForklaring->text(),
+                 QStringLiteral("Strømmen sætter mod bagbord: ret op mod strømmen.\n"
+                                "Sejl.K.rv. = 123 + 7 = 130"));
+        QTest::mouseClick(form().BtNy, Qt::LeftButton);
+        QVERIFY(form().LbForklaring->text().isEmpty());
+    }
+
+    void enterPressesTilpas()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        form().CheckBox1->setFocus();
+        bool shown = false;
+        AnswerNextModal([&](QDialog* dialog) {
+            shown = dialog == IndstilDlg;
+            dialog->reject();
+        });
+        QTest::keyClick(&form(), Qt::Key_Return);
+        QVERIFY(shown);
+    }
+
+    void tilpasCounting_data()
+    {
+        QTest::addColumn<int>("answerFirst");
+        QTest::addColumn<int>("extraExercises");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("answered");
+        QTest::addRow("right after start-up") << 0 << 0 << 1 << 0;
+        QTest::addRow("with two posed") << 1 << 1 << 3 << 1;
+        QTest::addRow("after answering the first") << 1 << 0 << 1 << 1;
+    }
+    void tilpasCounting()
+    {
+        QFETCH(int, answerFirst);
+        QFETCH(int, extraExercises);
+        if (answerFirst)
+            form().BtPlus->click();
+        for (int i = 0; i < extraExercises; ++i)
+            form().BtNy->click();
+        AnswerNextModal([](QDialog*) { QTest::mouseClick(IndstilDlg->OKBtn, Qt::LeftButton); });
+        QTest::mouseClick(form().BtIndstil, Qt::LeftButton);
+        QTEST(StevnaroFormProbe::Asked(form()), "asked");
+        QTEST(StevnaroFormProbe::Answered(form()), "answered");
+        QVERIFY(!form().BtMinus->isHidden());
+    }
+
+    void tilpasCancelChangesNothingNow()
+    {
+        const ExerciseState before = StevnaroFormProbe::Exercise(form());
+        const QString caption = form().BtPlus->text();
+        AnswerNextModal([](QDialog*) {
+            QTest::mouseClick(IndstilDlg->Button3, Qt::LeftButton);
+            QTest::mouseClick(IndstilDlg->CancelBtn, Qt::LeftButton);
+        });
+        form().Opgavetyper1->trigger();
+        QCOMPARE(StevnaroFormProbe::Exercise(form()).FGivenCourse, before.FGivenCourse);
+        QCOMPARE(form().BtPlus->text(), caption);
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 1);
+        // The preset chosen before the cancel governs what comes next.
+        for (int i = 0; i < 20; ++i) {
+            form().BtNy->click();
+            QCOMPARE(FamilyOf(StevnaroFormProbe::Exercise(form()).FExerciseType),
+                     ExerciseFamily::Variation);
+        }
+    }
+
+    void soundSwitchTwiceIsUnchanged()
+    {
+        form().Lyd1->setChecked(true);
+        form().Lyd1->trigger();
+        QVERIFY(!form().Lyd1->isChecked());
+        form().Lyd1->trigger();
+        QVERIFY(form().Lyd1->isChecked());
+    }
+
+    void rightAnswerCountsWithSoundFolder()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString source = qEnvironmentVariable("STEVNARO_SOURCE_DIR") + "/sounds";
+        const QStringList sounds = QDir(source).entryList({QStringLiteral("j*.wav")});
+        QVERIFY(!sounds.isEmpty());
+        QVERIFY(QFile::copy(source + '/' + sounds.first(), folder.filePath(sounds.first())));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        BoxRecorder boxes;
+        form().Lyd1->setChecked(true);
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QTest::mouseClick(form().BtPlus, Qt::LeftButton);
+        QDir::setCurrent(previous);
+        QCOMPARE(StevnaroFormProbe::Correct(form()), 1);
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(form().MediaPlayer1->FileName(),
+                 QDir(folder.path()).filePath(sounds.first()));
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("statisticsShown");
+        QTest::addRow("Annuler") << "CancelBtn" << false << false;
+        QTest::addRow("Luk") << "LukBtn" << true << false;
+        QTest::addRow("Se statistik") << "EkstraBtn" << true << true;
+    }
+    void closing()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, statisticsShown);
+        form().show();
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QTest::mouseClick(form().BtPlus, Qt::LeftButton);
+        bool statistics = false;
+        bool onlyOk = false;
+        AnswerNextModal([&](QDialog*) {
+            if (button == QStringLiteral("EkstraBtn")) {
+                AnswerNextModal([&](QDialog* dialog) {
+                    statistics = dialog == StatDlg;
+                    onlyOk = StatDlg->CancelBtn->isHidden() && StatDlg->HelpBtn->isHidden() &&
+                             StatDlg->BitBtn1->isHidden() && !StatDlg->OKBtn->isHidden();
+                    dialog->reject();
+                });
+            }
+            QTest::mouseClick(StopDlg->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        form().Luk1->trigger();
+        QTEST(form().isHidden(), "closed");
+        QCOMPARE(statistics, statisticsShown);
+        QCOMPARE(onlyOk, statisticsShown);
+        // Nothing is reset on the way out, and nothing changes on a refusal.
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 2);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 1);
+        QCOMPARE(StevnaroFormProbe::Correct(form()), 1);
+    }
+
+    void closeBoxGoesThroughTheStopDialog()
+    {
+        form().show();
+        bool asked = false;
+        AnswerNextModal([&](QDialog* dialog) {
+            asked = dialog == StopDlg;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!form().close());
+        QVERIFY(asked);
+        QVERIFY(form().isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
