@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
     libsndfile1-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-wine
 )
 if [ "${1:-}" = test ]; then
     packages+=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream)

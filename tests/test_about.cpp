@@ -9,6 +9,22 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace
+{
+
+bool HasPixel(const QImage& image, const QColor& color)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 class TestAbout : public QObject
 {
     Q_OBJECT
@@ -103,7 +119,9 @@ void TestAbout::fonts()
     QCOMPARE(label->font().family(), family);
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QCOMPARE(label->font().bold(), bold);
-    QCOMPARE(label->palette().color(QPalette::WindowText), color);
+    // Judged on screen: the text must really be drawn in its colour.
+    m_box->show();
+    QVERIFY(HasPixel(label->grab().toImage(), color));
 }
 
 void TestAbout::places_data()

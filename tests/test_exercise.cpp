@@ -58,7 +58,8 @@ private slots:
         QTest::addRow("current NØ, chart to compass") << 0 << 123 << 45 << 7 << false << 130;
         QTest::addRow("current NØ, compass to chart") << 1 << 123 << 45 << 7 << true << 116;
         QTest::addRow("current to starboard, chart to compass") << 0 << 10 << 90 << 5 << true << 5;
-        QTest::addRow("current to starboard, compass to chart") << 1 << 10 << 90 << 5 << false << 15;
+        QTest::addRow("current to starboard, compass to chart")
+            << 1 << 10 << 90 << 5 << false << 15;
         QTest::addRow("leeway wind dead ahead, type 2") << 2 << 180 << 0 << 4 << true << 176;
         QTest::addRow("leeway wind dead ahead, type 3") << 3 << 180 << 0 << 4 << true << 176;
         QTest::addRow("leeway drift to port, type 2") << 2 << 100 << 0 << 4 << false << 104;
@@ -181,11 +182,10 @@ private slots:
             case ExerciseFamily::Variation:
             case ExerciseFamily::Deviation: {
                 course = Random(359) + 1;
-                correction = Random(FamilyOf(exercise.FExerciseType) ==
-                                            ExerciseFamily::Variation
-                                        ? 40
-                                        : 10) +
-                             1;
+                correction =
+                    Random(FamilyOf(exercise.FExerciseType) == ExerciseFamily::Variation ? 40
+                                                                                         : 10) +
+                    1;
                 factorAngle = Random(2) == 1 ? correction : -correction;
                 break;
             }
@@ -219,14 +219,46 @@ private slots:
         QTest::addColumn<QString>("givenName");
         QTest::addColumn<QString>("rightName");
         QTest::addColumn<QString>("factor");
-        QTest::addRow("0") << 0 << "NØ" << "Strøm" << "Beh.K.rv." << "Sejl.K.rv." << "Strøm(NØ)";
-        QTest::addRow("1") << 1 << "N" << "Strøm" << "Sejl.K.rv." << "Beh.K.rv." << "Strøm(N)";
-        QTest::addRow("2") << 2 << "SV" << "Afdrift" << "Sejl.K.rv." << "St.K.rv." << "Afdr.(SV)";
-        QTest::addRow("3") << 3 << "Ø" << "Afdrift" << "St.K.rv." << "Sejl.K.rv." << "Afdr.(Ø)";
-        QTest::addRow("4") << 4 << "ø." << "Misvisning" << "St.K.rv." << "St.K.mv." << "mv.ø.";
-        QTest::addRow("5") << 5 << "v." << "Misvisning" << "St.K.mv." << "St.K.rv." << "mv.v.";
-        QTest::addRow("6") << 6 << "ø." << "Deviation" << "St.K.mv." << "St.K.dv." << "dv.ø.";
-        QTest::addRow("7") << 7 << "v." << "Deviation" << "St.K.dv." << "St.K.mv." << "dv.v.";
+        QTest::addRow("0") << 0 << "NØ"
+                           << "Strøm"
+                           << "Beh.K.rv."
+                           << "Sejl.K.rv."
+                           << "Strøm(NØ)";
+        QTest::addRow("1") << 1 << "N"
+                           << "Strøm"
+                           << "Sejl.K.rv."
+                           << "Beh.K.rv."
+                           << "Strøm(N)";
+        QTest::addRow("2") << 2 << "SV"
+                           << "Afdrift"
+                           << "Sejl.K.rv."
+                           << "St.K.rv."
+                           << "Afdr.(SV)";
+        QTest::addRow("3") << 3 << "Ø"
+                           << "Afdrift"
+                           << "St.K.rv."
+                           << "Sejl.K.rv."
+                           << "Afdr.(Ø)";
+        QTest::addRow("4") << 4 << "ø."
+                           << "Misvisning"
+                           << "St.K.rv."
+                           << "St.K.mv."
+                           << "mv.ø.";
+        QTest::addRow("5") << 5 << "v."
+                           << "Misvisning"
+                           << "St.K.mv."
+                           << "St.K.rv."
+                           << "mv.v.";
+        QTest::addRow("6") << 6 << "ø."
+                           << "Deviation"
+                           << "St.K.mv."
+                           << "St.K.dv."
+                           << "dv.ø.";
+        QTest::addRow("7") << 7 << "v."
+                           << "Deviation"
+                           << "St.K.dv."
+                           << "St.K.mv."
+                           << "dv.v.";
     }
     void panelTexts()
     {
@@ -250,9 +282,15 @@ private slots:
         QTest::addColumn<QString>("minus");
         QTest::addColumn<QString>("plus");
         QTest::addColumn<QString>("right");
-        QTest::addRow("minus wraps below north") << 3 << 7 << true << "356" << "10" << "356";
-        QTest::addRow("plus wraps past north") << 355 << 10 << false << "345" << "5" << "5";
-        QTest::addRow("leeway course 0") << 0 << 3 << true << "357" << "3" << "357";
+        QTest::addRow("minus wraps below north") << 3 << 7 << true << "356"
+                                                 << "10"
+                                                 << "356";
+        QTest::addRow("plus wraps past north") << 355 << 10 << false << "345"
+                                               << "5"
+                                               << "5";
+        QTest::addRow("leeway course 0") << 0 << 3 << true << "357"
+                                         << "3"
+                                         << "357";
     }
     void buttonCaptions()
     {

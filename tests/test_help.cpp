@@ -7,6 +7,7 @@
 #include "helpers/BoxRecorder.h"
 #include "support/Umath.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -113,6 +114,7 @@ private slots:
     void opensTopic_data();
     void opensTopic();
     void navigatesBackForwardAndContents();
+    void usableWhileAModalDialogRuns();
     void missingFileGivesOneErrorBox_data();
     void missingFileGivesOneErrorBox();
     void besideProgramComesBeforeCurrentFolder();
@@ -192,6 +194,30 @@ void TestHelp::navigatesBackForwardAndContents()
     QCOMPARE(viewer->CurrentAnchor(), QStringLiteral("6"));
     viewer->ContentsButton->click();
     QCOMPARE(viewer->CurrentAnchor(), QStringLiteral("contents"));
+}
+
+// The exercise-type dialog asks for help while it runs modally; the help
+// window must still take clicks, and stay open after the dialog closes.
+void TestHelp::usableWhileAModalDialogRuns()
+{
+    RequestHelpTopic(4);
+    QDialog dialog;
+    QString anchorAfterClick;
+    QTimer::singleShot(0, &dialog, [&] {
+        RequestHelpTopic(9);
+        THelpViewer* viewer = HelpViewerWindow();
+        if (viewer && QTest::qWaitForWindowExposed(viewer)) {
+            const QPoint centre =
+                viewer->BackButton->mapTo(viewer, viewer->BackButton->rect().center());
+            QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {}, centre);
+            anchorAfterClick = viewer->CurrentAnchor();
+        }
+        dialog.accept();
+    });
+    dialog.exec();
+
+    QCOMPARE(anchorAfterClick, QStringLiteral("4"));
+    QVERIFY(HelpViewerWindow()->isVisible());
 }
 
 void TestHelp::missingFileGivesOneErrorBox_data()

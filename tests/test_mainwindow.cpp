@@ -20,7 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 const QRect Screen1280(0, 0, 1280, 1024);
 
 ExerciseState Current(ExerciseType type, int course, int factorAngle, const QString& point,
@@ -75,14 +76,14 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
         // -1 points: the design font, 133 pixels, is kept.
-        QTest::addRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << 603 << -1 << 619 << 819 << 835
-                                     << 119 << 333;
-        QTest::addRow("1050 keeps design") << QRect(0, 0, 1050, 800) << 603 << -1 << 619 << 819
-                                           << 835 << 4 << 221;
-        QTest::addRow("1024 x 768") << QRect(0, 0, 1024, 768) << 576 << 89 << 592 << 792 << 808
-                                    << 4 << 205;
-        QTest::addRow("800 x 600") << QRect(0, 0, 800, 600) << 352 << 54 << 368 << 568 << 584 << 4
-                                   << 121;
+        QTest::addRow("1280 x 1024")
+            << QRect(0, 0, 1280, 1024) << 603 << -1 << 619 << 819 << 835 << 119 << 333;
+        QTest::addRow("1050 keeps design")
+            << QRect(0, 0, 1050, 800) << 603 << -1 << 619 << 819 << 835 << 4 << 221;
+        QTest::addRow("1024 x 768")
+            << QRect(0, 0, 1024, 768) << 576 << 89 << 592 << 792 << 808 << 4 << 205;
+        QTest::addRow("800 x 600")
+            << QRect(0, 0, 800, 600) << 352 << 54 << 368 << 568 << 584 << 4 << 121;
     }
     void layoutFollowsTheScreen()
     {
@@ -105,6 +106,7 @@ private slots:
     void startUpPosesAnExercise()
     {
         QCOMPARE(form().windowTitle(), QStringLiteral("Stevnaro"));
+        QCOMPARE(form().Image1->pixmap().size(), QSize(603, 307));
         QCOMPARE(StevnaroFormProbe::Asked(form()), 1);
         QCOMPARE(StevnaroFormProbe::Answered(form()), 0);
         QCOMPARE(StevnaroFormProbe::Correct(form()), 0);
@@ -119,7 +121,8 @@ private slots:
         QVERIFY(form().Lyd1->isCheckable());
         QVERIFY(!form().Skitse1->isChecked());
         QVERIFY(!form().CheckBox1->isChecked());
-        const QString right = exercise.FMinusIsRight ? form().BtMinus->text() : form().BtPlus->text();
+        const QString right =
+            exercise.FMinusIsRight ? form().BtMinus->text() : form().BtPlus->text();
         QCOMPARE(form().LbRigtigValue->text(), right);
         QCOMPARE(form().Luk1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
     }
@@ -133,8 +136,7 @@ private slots:
 
     void showExerciseFillsThePanel()
     {
-        StevnaroFormProbe::Pose(form(),
-                                Current(4, 100, 12, QStringLiteral("ø."), 12, true, 88));
+        StevnaroFormProbe::Pose(form(), Current(4, 100, 12, QStringLiteral("ø."), 12, true, 88));
         QCOMPARE(form().LbOpgave->text(), QStringLiteral("Misvisning"));
         QCOMPARE(form().LbGivet->text(), QStringLiteral("St.K.rv."));
         QCOMPARE(form().LbRigtig->text(), QStringLiteral("St.K.mv."));
@@ -303,8 +305,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
         QTest::mouseClick(form().CheckBox1, Qt::LeftButton);
         // Current with the right course 57 on the plus side.
-        StevnaroFormProbe::Pose(form(),
-                                Current(0, 50, 135, QStringLiteral("SØ"), 7, false, 57));
+        StevnaroFormProbe::Pose(form(), Current(0, 50, 135, QStringLiteral("SØ"), 7, false, 57));
         const QColor red(255, 0, 0);
         auto redPixels = [&] {
             const QImage image = form().PaintBox1->grab().toImage();
@@ -448,8 +449,7 @@ private slots:
         QDir::setCurrent(previous);
         QCOMPARE(StevnaroFormProbe::Correct(form()), 1);
         QVERIFY(boxes.boxes.isEmpty());
-        QCOMPARE(form().MediaPlayer1->FileName(),
-                 QDir(folder.path()).filePath(sounds.first()));
+        QCOMPARE(form().MediaPlayer1->FileName(), QDir(folder.path()).filePath(sounds.first()));
     }
 
     void closing_data()

@@ -1,8 +1,10 @@
 // Program entry: set up the application, create the forms, run.
+#include "forms/FormFonts.h"
 #include "forms/Forms.h"
 #include "forms/TStevnaroForm.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -19,7 +21,9 @@ int main(int argc, char* argv[])
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&translator);
 
+    LoadFormFonts();
     CreateForms();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/stevnaro-icon.png")));
     StevnaroForm->show();
     const int result = QApplication::exec();
     DestroyForms();

@@ -5,7 +5,8 @@
 #include <QLocale>
 #include <array>
 
-namespace {
+namespace
+{
 struct CompassPoint {
     const char16_t* name;
     int bearing;

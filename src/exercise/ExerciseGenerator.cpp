@@ -58,7 +58,8 @@ void GenerateLeewayExercise(ExerciseState& exercise)
                                           exercise.FFactorAngle));
 }
 
-namespace {
+namespace
+{
 // Variation and deviation differ only in the size of the correction.
 void GenerateNorthExercise(ExerciseState& exercise, int maximumCorrection)
 {

@@ -4,7 +4,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 const QString BehK = QStringLiteral("Beh.K.");
 const QString SejlK = QStringLiteral("Sejl.K.");
 const QString StK = QStringLiteral("St.K.");
@@ -48,10 +49,9 @@ ExerciseTexts TextsFor(const ExerciseState& exercise)
         texts.rightName = row.rightName;
         // Current and leeway name a compass point in brackets; the norths
         // carry east or west straight after the stem.
-        texts.factor = exercise.FExerciseType <= 3
-                           ? row.factorStem + QStringLiteral("(") + exercise.FFactorText +
-                                 QStringLiteral(")")
-                           : row.factorStem + exercise.FFactorText;
+        texts.factor = exercise.FExerciseType <= 3 ? row.factorStem + QStringLiteral("(") +
+                                                         exercise.FFactorText + QStringLiteral(")")
+                                                   : row.factorStem + exercise.FFactorText;
     }
     texts.plusCaption =
         QString::number(NormalizeAngle(exercise.FGivenCourse + exercise.FCorrection));

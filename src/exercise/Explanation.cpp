@@ -3,7 +3,8 @@
 #include "exercise/ExerciseTexts.h"
 #include "support/Umath.h"
 
-namespace {
+namespace
+{
 QString Arithmetic(const ExerciseState& exercise, const QString& rightName)
 {
     const int raw = exercise.FMinusIsRight ? exercise.FGivenCourse - exercise.FCorrection

@@ -53,8 +53,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(345, 254);
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
+    // Button face as the form colour; a Button background role instead would
+    // turn every label's text into button text.
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::Window, formPalette.color(QPalette::Button));
+    setPalette(formPalette);
     setFont(MakeFont(QStringLiteral("System"), 13, false));
 
     // Lowered outside, raised inside: the etched look of the panel.

@@ -1,6 +1,7 @@
 #include "forms/Forms.h"
 
 #include "forms/Fabout.h"
+#include "forms/HelpRequest.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"
@@ -17,6 +18,8 @@ void CreateForms(const QRect& screen)
 
 void DestroyForms()
 {
+    // The viewer may hang on one of the dialogs.
+    DestroyHelpViewer();
     delete AboutBox;
     AboutBox = nullptr;
     delete StopDlg;

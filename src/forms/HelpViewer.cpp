@@ -14,10 +14,10 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-const QString HelpContentsAnchor = QStringLiteral("contents");
-
 namespace
 {
+
+const QString HelpContentsAnchor = QStringLiteral("contents");
 
 // Figures are written as <img src="sketch:type=0&amp;course=123&amp;...">.
 const QString SketchScheme = QStringLiteral("sketch");

@@ -33,6 +33,3 @@ private:
 
     QString FHelpFile;
 };
-
-// The anchor of the contents section.
-extern const QString HelpContentsAnchor;

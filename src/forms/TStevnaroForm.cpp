@@ -73,6 +73,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& bounds,
     return label;
 }
 
+// Labels grow with their text, so a wider substitute font never clips it.
+void SetCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
                         const QString& caption)
 {
@@ -117,6 +124,8 @@ QIcon TickIcon()
 
 TStevnaroForm::TStevnaroForm(const QRect& screen, QWidget* parent) : QMainWindow(parent)
 {
+    // The map lives in a static library, which the linker would leave out.
+    Q_INIT_RESOURCE(resources);
     setObjectName(QStringLiteral("StevnaroForm"));
     setWindowTitle(QStringLiteral("Stevnaro"));
     QFont windowFont(QStringLiteral("System"));
@@ -217,9 +226,12 @@ void TStevnaroForm::CreateControls()
     Panel1 = new QWidget(client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(624, 0, 200, 300);
+    // Opaque, as the panels lie above the picture area and its verdict.
+    Panel1->setAutoFillBackground(true);
 
     Label1 = MakeLabel(Panel1, "Label1", QRect(0, 0, 147, 16),
                        QStringLiteral("Vælg rigtig rettelse for:"));
+    Label1->adjustSize();
     LbOpgave = MakeLabel(Panel1, "LbOpgave", QRect(0, 22, 97, 24));
     QFont taskFont(QStringLiteral("MS Sans Serif"));
     taskFont.setBold(true);
@@ -259,6 +271,7 @@ void TStevnaroForm::CreateControls()
     Panel2 = new QWidget(client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(824, 0, 208, 300);
+    Panel2->setAutoFillBackground(true);
     Panel2->hide();
     PaintBox1 = new TPaintBox(Panel2);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -337,15 +350,15 @@ int TStevnaroForm::WideWidth() const
 void TStevnaroForm::ShowExercise()
 {
     const ExerciseTexts texts = TextsFor(FExercise);
-    LbOpgave->setText(texts.task);
-    LbGivet->setText(texts.givenName);
-    LbRigtig->setText(texts.rightName);
-    LbSatning->setText(texts.factor);
-    LbGivetValue->setText(QString::number(FExercise.FGivenCourse));
-    LbStromValue->setText(QString::number(FExercise.FCorrection));
+    SetCaption(LbOpgave, texts.task);
+    SetCaption(LbGivet, texts.givenName);
+    SetCaption(LbRigtig, texts.rightName);
+    SetCaption(LbSatning, texts.factor);
+    SetCaption(LbGivetValue, QString::number(FExercise.FGivenCourse));
+    SetCaption(LbStromValue, QString::number(FExercise.FCorrection));
     BtPlus->setText(texts.plusCaption);
     BtMinus->setText(texts.minusCaption);
-    LbRigtigValue->setText(texts.rightValue);
+    SetCaption(LbRigtigValue, texts.rightValue);
     LbRigtigValue->hide();
 
     LbOpgave->setAccessibleName(texts.task);

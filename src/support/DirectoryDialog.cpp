@@ -2,7 +2,8 @@
 
 #include <QFileDialog>
 
-namespace {
+namespace
+{
 DirectoryDialogHandler& Handler()
 {
     static DirectoryDialogHandler handler;

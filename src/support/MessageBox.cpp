@@ -1,6 +1,7 @@
 #include "support/MessageBox.h"
 
-namespace {
+namespace
+{
 MessageBoxHandler& Handler()
 {
     static MessageBoxHandler handler;

@@ -4,7 +4,8 @@
 #include <QTime>
 #include <random>
 
-namespace {
+namespace
+{
 std::mt19937& Generator()
 {
     static std::mt19937 generator;

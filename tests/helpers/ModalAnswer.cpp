@@ -4,7 +4,8 @@
 #include <QDialog>
 #include <QTimer>
 
-namespace {
+namespace
+{
 void Poll(std::function<void(QDialog*)> action, int triesLeft)
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -14,9 +15,8 @@ void Poll(std::function<void(QDialog*)> action, int triesLeft)
     }
     // Give up after a few seconds rather than spin for ever.
     if (triesLeft > 0)
-        QTimer::singleShot(10, [action = std::move(action), triesLeft] {
-            Poll(action, triesLeft - 1);
-        });
+        QTimer::singleShot(
+            10, [action = std::move(action), triesLeft] { Poll(action, triesLeft - 1); });
 }
 } // namespace
 
