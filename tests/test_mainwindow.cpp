@@ -352,6 +352,21 @@ private slots:
         QTEST(form().Label3->text(), "verdict");
     }
 
+    void drillWithTheKeyboardOnly()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(&form(), i % 2 ? Qt::Key_Plus : Qt::Key_Minus);
+            QVERIFY(form().BtMinus->isHidden());
+            // The access key animates the click before it lands.
+            QTest::keyClick(&form(), Qt::Key_N, Qt::AltModifier);
+            QTRY_VERIFY(!form().BtMinus->isHidden());
+        }
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 11);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 10);
+    }
+
     void explanationIsEmptyWhilePosed()
     {
         StevnaroFormProbe::Pose(form(), PlusIsRight());
