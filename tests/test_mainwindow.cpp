@@ -1,6 +1,9 @@
 // The main window as a user meets it: the layout for the screen, the
 // exercise on show, answering, the sketch panel, the commands and closing.
+#include "forms/Fabout.h"
 #include "forms/Forms.h"
+#include "forms/HelpRequest.h"
+#include "forms/HelpViewer.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TPaintBox.h"
 #include "forms/TStatDlg.h"
@@ -14,7 +17,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -467,6 +472,78 @@ private slots:
         QCOMPARE(form().MediaPlayer1->FileName(), QDir(folder.path()).filePath(sounds.first()));
     }
 
+    void helpFollowsTheFamilyOnShow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("anchor");
+        QTest::addRow("current posed") << 1 << false << "4";
+        QTest::addRow("leeway answered") << 2 << true << "5";
+        QTest::addRow("variation posed") << 5 << false << "6";
+        QTest::addRow("deviation answered") << 6 << true << "7";
+    }
+    void helpFollowsTheFamilyOnShow()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, answered);
+        SetHelpFileOverride(qEnvironmentVariable("STEVNARO_SOURCE_DIR") +
+                            QStringLiteral("/resources/help/STEVNARO.HLP"));
+        ExerciseState exercise = PlusIsRight();
+        exercise.FExerciseType = static_cast<ExerciseType>(type);
+        StevnaroFormProbe::Pose(form(), exercise);
+        if (answered)
+            form().BtPlus->click();
+        QTest::mouseClick(form().BitBtn1, Qt::LeftButton);
+        QVERIFY(HelpViewerWindow());
+        QTEST(HelpViewerWindow()->CurrentAnchor(), "anchor");
+        SetHelpFileOverride(QString());
+    }
+
+    void helpMenuTopics()
+    {
+        SetHelpFileOverride(qEnvironmentVariable("STEVNARO_SOURCE_DIR") +
+                            QStringLiteral("/resources/help/STEVNARO.HLP"));
+        form().Hjlp2->trigger();
+        QCOMPARE(HelpViewerWindow()->CurrentAnchor(), QStringLiteral("2"));
+        form().Indhold1->trigger();
+        QCOMPARE(HelpViewerWindow()->CurrentAnchor(), QStringLiteral("contents"));
+
+        // F1 on the highlighted usage item asks for its own topic.
+        form().show();
+        auto* menu = form().Hjlp1->menu();
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(form().Hjlp2);
+        QTest::keyClick(menu, Qt::Key_F1);
+        QCOMPARE(HelpViewerWindow()->CurrentAnchor(), QStringLiteral("1"));
+        QVERIFY(!menu->isVisible());
+        SetHelpFileOverride(QString());
+    }
+
+    void missingHelpFileKeepsTheExercise()
+    {
+        SetHelpFileOverride(QStringLiteral("/nonexistent/STEVNARO.HLP"));
+        BoxRecorder boxes;
+        const QString caption = form().BtPlus->text();
+        form().BitBtn1->click();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().caption, QStringLiteral("Fejl"));
+        QCOMPARE(form().BtPlus->text(), caption);
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 1);
+        SetHelpFileOverride(QString());
+    }
+
+    void aboutBoxFromTheMenu()
+    {
+        bool shown = false;
+        AnswerNextModal([&](QDialog* dialog) {
+            shown = dialog == AboutBox;
+            dialog->accept();
+        });
+        form().OmStevnaro1->trigger();
+        QVERIFY(shown);
+    }
+
     void closing_data()
     {
         QTest::addColumn<QString>("button");
@@ -515,6 +592,16 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         QVERIFY(!form().close());
+        QVERIFY(asked);
+        QVERIFY(form().isVisible());
+
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        asked = false;
+        AnswerNextModal([&](QDialog* dialog) {
+            asked = dialog == StopDlg;
+            dialog->reject();
+        });
+        QTest::keyClick(&form(), Qt::Key_X, Qt::ControlModifier);
         QVERIFY(asked);
         QVERIFY(form().isVisible());
     }
