@@ -595,6 +595,7 @@ private slots:
         QVERIFY(asked);
         QVERIFY(form().isVisible());
 
+        form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         asked = false;
         AnswerNextModal([&](QDialog* dialog) {
