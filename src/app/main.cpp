@@ -2,12 +2,10 @@
 #include "forms/FormFonts.h"
 #include "forms/Forms.h"
 #include "forms/TStevnaroForm.h"
+#include "forms/Translation.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -16,10 +14,7 @@ int main(int argc, char* argv[])
     // The main window's close handler decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QTranslator translator;
-    if (translator.load(QLocale(QLocale::Danish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&translator);
+    InstallDanishTranslation();
 
     LoadFormFonts();
     CreateForms();
