@@ -1,33 +1,15 @@
 // The statistics dialog: its lines for given counters and how each way of
 // closing it answers the caller.
 #include "forms/TStatDlg.h"
+#include "helpers/ModalAnswer.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace
 {
-
-// Runs the dialog modally with `action` fired from inside its loop. A dialog
-// the action leaves open is ended with -1, so a fault fails instead of hanging.
-int ExecWith(QDialog& dialog, const std::function<void()>& action)
-{
-    QTimer act;
-    act.setSingleShot(true);
-    QObject::connect(&act, &QTimer::timeout, &dialog, action);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &dialog, [&dialog] {
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    act.start(0);
-    guard.start(0);
-    return dialog.exec();
-}
 
 QStringList Lines(const TStatDlg& dialog)
 {

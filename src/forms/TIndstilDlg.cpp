@@ -1,6 +1,7 @@
 // The exercise-type dialog with its presets and the draw of the next type.
 #include "forms/TIndstilDlg.h"
 
+#include "forms/DialogLook.h"
 #include "forms/HelpRequest.h"
 #include "support/UGroupbox.h"
 #include "support/UTexts.h"
@@ -108,16 +109,7 @@ TIndstilDlg::TIndstilDlg(QWidget* parent)
     setFixedSize(549, 146);
     setBackgroundRole(QPalette::Button);
 
-    QFont dialogFont(QStringLiteral("MS Sans Serif"));
-    dialogFont.setPixelSize(11);
-    dialogFont.setBold(true);
-    setFont(dialogFont);
-    QPalette dialogPalette = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-            dialogPalette.setColor(group, role, Qt::black);
-    }
-    setPalette(dialogPalette);
+    ApplyDialogLook(this);
 
     OKBtn->setDefault(true);
 

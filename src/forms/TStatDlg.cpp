@@ -1,6 +1,7 @@
 // The statistics dialog, filled by its caller and shown modally.
 #include "forms/TStatDlg.h"
 
+#include "forms/DialogLook.h"
 #include "support/Grading.h"
 
 #include <QGuiApplication>
@@ -46,14 +47,7 @@ TStatDlg::TStatDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Statistik"));
     setFixedSize(428, 179);
-    QFont formFont(QStringLiteral("MS Sans Serif"));
-    formFont.setPixelSize(11);
-    formFont.setBold(true);
-    setFont(formFont);
-    QPalette formPalette = palette();
-    formPalette.setColor(QPalette::WindowText, Qt::black);
-    formPalette.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(formPalette);
+    ApplyDialogLook(this);
 
     OKBtn = CreateButton(this, "OKBtn", QStringLiteral("OK"), QStyle::SP_DialogOkButton, 8);
     OKBtn->setDefault(true);

@@ -1,6 +1,8 @@
 // The stop dialog, shown modally by the main window's close handler.
 #include "forms/TStopDlg.h"
 
+#include "forms/DialogLook.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -97,14 +99,7 @@ TStopDlg::TStopDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Stop?"));
     setFixedSize(317, 109);
-    QFont formFont(QStringLiteral("MS Sans Serif"));
-    formFont.setPixelSize(11);
-    formFont.setBold(true);
-    setFont(formFont);
-    QPalette formPalette = palette();
-    formPalette.setColor(QPalette::WindowText, Qt::black);
-    formPalette.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(formPalette);
+    ApplyDialogLook(this);
 
     LukBtn =
         CreateButton(this, "LukBtn", QStringLiteral("&Luk"), TwoImageGlyph(PaintExitGlyph), 8, 89);

@@ -24,3 +24,19 @@ void AnswerNextModal(std::function<void(QDialog*)> action)
 {
     QTimer::singleShot(0, [action = std::move(action)] { Poll(action, 500); });
 }
+
+int ExecWith(QDialog& dialog, const std::function<void()>& action)
+{
+    QTimer act;
+    act.setSingleShot(true);
+    QObject::connect(&act, &QTimer::timeout, &dialog, action);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, [&dialog] {
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    act.start(0);
+    guard.start(0);
+    return dialog.exec();
+}

@@ -9,3 +9,7 @@ class QDialog;
 // Runs action on the next modal dialog once it is shown; the action must
 // end the dialog (click a button, press a key, reject()).
 void AnswerNextModal(std::function<void(QDialog*)> action);
+
+// Runs the dialog modally with action fired from inside its loop. A dialog
+// the action leaves open is ended with -1, so a fault fails instead of hanging.
+int ExecWith(QDialog& dialog, const std::function<void()>& action);
