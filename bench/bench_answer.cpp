@@ -1,6 +1,7 @@
 // One answer cycle on the real main window: "&Ny", then an answer, with the
 // sketch panel shown so that both sketch repaints happen, and the window's
 // pending paints processed after each click as a user would wait for them.
+#include "forms/FormFonts.h"
 #include "forms/Forms.h"
 #include "forms/TStevnaroForm.h"
 
@@ -29,6 +30,7 @@ void AnswerCycle(benchmark::State& state)
     SoundFolderRight.clear();
     SoundFolderWrong.clear();
 
+    LoadFormFonts();
     CreateForms(QRect(0, 0, 1280, 1024));
     TStevnaroForm& form = *StevnaroForm;
     form.CheckBox1->click();

@@ -32,6 +32,8 @@ ProbeRun RunProbe(const char* probe)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    // Qt's warnings from every start would bury the report.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* const arguments[] = {const_cast<char*>(probe), nullptr};
 
     const auto start = std::chrono::steady_clock::now();

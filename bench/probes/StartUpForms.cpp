@@ -1,12 +1,12 @@
 // Starts like the program does, up to the first paint of the main window.
 #include "FirstPaint.h"
+#include "forms/FormFonts.h"
 #include "forms/Forms.h"
 #include "forms/TStevnaroForm.h"
+#include "forms/Translation.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -14,12 +14,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Stevnaro"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QTranslator translator;
-    if (translator.load(QLocale(QLocale::Danish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&translator);
-
+    InstallDanishTranslation();
+    LoadFormFonts();
     CreateForms();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/stevnaro-icon.png")));
     const bool painted = ShowAndReportFirstPaint(*StevnaroForm);
     DestroyForms();
     return painted ? 0 : 1;

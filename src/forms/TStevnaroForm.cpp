@@ -10,6 +10,7 @@
 #include "forms/TPaintBox.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStopDlg.h"
+#include "forms/TVerdictLabel.h"
 #include "forms/VerdictSound.h"
 #include "sketch/ExerciseSketch.h"
 #include "sketch/PainterCanvas.h"
@@ -208,7 +209,9 @@ void TStevnaroForm::CreateControls()
     Image1->setPixmap(QPixmap(QStringLiteral(":/worldmap.png")));
     Image1->setScaledContents(true);
 
-    Label3 = MakeLabel(client, "Label3", QRect(8, 64, 444, 160));
+    Label3 = new TVerdictLabel(client);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(8, 64, 444, 160);
     QFont verdictFont(QStringLiteral("Tahoma"));
     verdictFont.setBold(true);
     verdictFont.setPixelSize(133);
