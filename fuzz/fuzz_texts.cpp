@@ -97,14 +97,16 @@ void CheckTextToFloat(const QString& text)
         number[comma] = QLatin1Char('.');
     const qsizetype usable = UsableLength(number);
     const bool readable = usable > 0 && usable == number.size();
-    Require((code == 0) == readable, "TextToFloat: succeeds exactly on a decimal number");
+    const QByteArray digits = number.toLatin1();
+    const bool fits = readable && std::isfinite(std::strtod(digits.constData(), nullptr));
+    Require((code == 0) == fits, "TextToFloat: succeeds exactly on a decimal number that fits");
     if (code != 0) {
         Require(code >= 1 && code <= number.size() + 1, "TextToFloat: code within 1..length+1");
-        Require(code == usable + 1, "TextToFloat: code at the first unusable character");
+        Require(code == (readable ? number.size() : usable + 1),
+                "TextToFloat: code at the first unusable character");
         return;
     }
     Require(!std::isnan(value) && value >= 0, "TextToFloat: a success is never negative");
-    const QByteArray digits = number.toLatin1();
     Require(value == std::strtod(digits.constData(), nullptr),
             "TextToFloat: the value of the decimal number");
 }

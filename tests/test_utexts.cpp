@@ -86,6 +86,11 @@ void TestUTexts::readNumber_data()
     QTest::addRow("no digit") << "abc" << 0 << "" << -1.0 << 1;
     QTest::addRow("empty text") << "" << 0 << "" << -1.0 << 1;
     QTest::addRow("danish letters around") << "Kurs ø045æ" << 7 << "045" << 45.0 << 0;
+    QTest::addRow("too small for a double")
+        << "0." + QString(400, QLatin1Char('0')) + "1" << 1
+        << "0." + QString(400, QLatin1Char('0')) + "1" << 0.0 << 0;
+    QTest::addRow("too large for a double")
+        << QString(400, QLatin1Char('9')) << 1 << QString(400, QLatin1Char('9')) << -1.0 << 400;
 }
 
 void TestUTexts::readNumber()

@@ -1,11 +1,16 @@
 #include "forms/Forms.h"
 
 #include "forms/Fabout.h"
+#include "forms/FormFonts.h"
 #include "forms/HelpRequest.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"
 #include "forms/TStopDlg.h"
+#include "forms/Translation.h"
+
+#include <QApplication>
+#include <QIcon>
 
 void CreateForms(const QRect& screen)
 {
@@ -30,4 +35,15 @@ void DestroyForms()
     IndstilDlg = nullptr;
     delete StevnaroForm;
     StevnaroForm = nullptr;
+}
+
+void StartProgram()
+{
+    QApplication::setApplicationName(QStringLiteral("Stevnaro"));
+    // The main window's close handler decides when the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallDanishTranslation();
+    LoadFormFonts();
+    CreateForms();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/stevnaro-icon.png")));
 }

@@ -7,3 +7,7 @@
 // dialogs exist. The layout follows the given screen (default: primary).
 void CreateForms(const QRect& screen = QRect());
 void DestroyForms();
+
+// Everything the program does between creating the application object and
+// showing its main window: name, Danish texts, form fonts, the forms, icon.
+void StartProgram();

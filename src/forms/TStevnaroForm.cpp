@@ -400,29 +400,23 @@ void TStevnaroForm::BtNyClick()
 
 void TStevnaroForm::BtMinusClick()
 {
-    BtMinus->hide();
-    BtPlus->hide();
-    LbRigtigValue->show();
-    if (FExercise.FMinusIsRight)
-        ShowCorrect();
-    else
-        ShowWrong();
-    ShowExplanation();
-    if (!CheckBox1->isChecked())
-        ShowSketchPanel();
-    PaintBox1->repaint();
-    ++FAnswered;
+    Answer(FExercise.FMinusIsRight);
 }
 
 void TStevnaroForm::BtPlusClick()
 {
+    Answer(!FExercise.FMinusIsRight);
+}
+
+void TStevnaroForm::Answer(bool right)
+{
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
-    if (FExercise.FMinusIsRight)
-        ShowWrong();
-    else
+    if (right)
         ShowCorrect();
+    else
+        ShowWrong();
     ShowExplanation();
     if (!CheckBox1->isChecked())
         ShowSketchPanel();

@@ -100,6 +100,8 @@ private:
 
     void ShowExercise();
     void NewExercise();
+    // Both answer buttons: the verdict, the right course and the sketch.
+    void Answer(bool right);
     void ShowCorrect();
     void ShowWrong();
     void ShowVerdict(const QString& text, const QColor& colour);

@@ -2,6 +2,7 @@
 #include "support/UTexts.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace
 {
@@ -87,8 +88,15 @@ double TextToFloat(const QString& text, int& code)
         code = static_cast<int>(used + 1);
         return -1;
     }
-    code = 0;
     // The C locale reads a full stop as decimal separator regardless of the
     // user's settings; the text is already known to be well formed.
-    return QLocale::c().toDouble(number);
+    // A value too small for a double reads as 0; one too large cannot be
+    // read at all, and its last digit is the one that does not fit.
+    const double value = QLocale::c().toDouble(number);
+    if (std::isinf(value)) {
+        code = static_cast<int>(number.size());
+        return -1;
+    }
+    code = 0;
+    return value;
 }
