@@ -77,6 +77,8 @@ void StartUpToFirstPaint(benchmark::State& state)
 {
     double formsSeconds = 0;
     double bareSeconds = 0;
+    double formsMiB = 0;
+    double bareMiB = 0;
     for (auto _ : state) {
         // Alternating the two keeps a busy moment of the machine from
         // landing on one side only.
@@ -88,6 +90,8 @@ void StartUpToFirstPaint(benchmark::State& state)
         }
         bareSeconds += bare.secondsToPaint;
         formsSeconds += forms.secondsToPaint;
+        bareMiB += bare.peakMiB;
+        formsMiB += forms.peakMiB;
         state.SetIterationTime(forms.secondsToPaint);
     }
     state.counters["forms_ms"] =
@@ -95,29 +99,14 @@ void StartUpToFirstPaint(benchmark::State& state)
     state.counters["bare_ms"] =
         benchmark::Counter(bareSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = formsSeconds / bareSeconds;
-}
-BENCHMARK(StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void PeakMemoryAtFirstPaint(benchmark::State& state)
-{
-    double formsMiB = 0;
-    double bareMiB = 0;
-    for (auto _ : state) {
-        const ProbeRun bare = RunProbe(STARTUP_PROBE_BARE);
-        const ProbeRun forms = RunProbe(STARTUP_PROBE_FORMS);
-        if (!bare.ok || !forms.ok) {
-            state.SkipWithError("A start-up probe failed.");
-            return;
-        }
-        bareMiB += bare.peakMiB;
-        formsMiB += forms.peakMiB;
-    }
+    // Each probe reports its peak resident size at the first paint as well.
     const double runs = static_cast<double>(state.iterations());
     state.counters["forms_MiB"] = formsMiB / runs;
     state.counters["bare_MiB"] = bareMiB / runs;
     state.counters["extra_MiB"] = (formsMiB - bareMiB) / runs;
 }
-BENCHMARK(PeakMemoryAtFirstPaint)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -1,23 +1,14 @@
 // Arbitrary bytes as a sound file for the multimedia layer's Open: it either
 // opens cleanly or fails with a recorded code and text, and never crashes.
+#include "Require.h"
 #include "support/MediaPlayer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace
 {
-void Require(bool holds, const char* property)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "Broken: %s\n", property);
-    std::abort();
-}
-
 const QString& SoundPath()
 {
     static const QTemporaryDir folder;

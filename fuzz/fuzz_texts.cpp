@@ -1,23 +1,14 @@
 // Arbitrary bytes as texts for the number and character-set helpers, each
 // result checked against what it must be whatever the input.
+#include "Require.h"
 #include "support/UTexts.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 namespace
 {
-// Ends the run at the first broken property, naming it.
-void Require(bool holds, const char* property)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "Broken: %s\n", property);
-    std::abort();
-}
-
 bool IsDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');

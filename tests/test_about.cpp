@@ -1,5 +1,6 @@
 // The About box: its texts, fonts, colours and places, and how it closes.
 #include "forms/Fabout.h"
+#include "helpers/ImagePixels.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -8,22 +9,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace
-{
-
-bool HasPixel(const QImage& image, const QColor& color)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == color)
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 class TestAbout : public QObject
 {

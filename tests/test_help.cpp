@@ -5,6 +5,7 @@
 #include "forms/HelpRequest.h"
 #include "forms/HelpViewer.h"
 #include "helpers/BoxRecorder.h"
+#include "helpers/ImagePixels.h"
 #include "support/Umath.h"
 
 #include <QDialog>
@@ -69,17 +70,6 @@ bool DocumentHasAnchor(const QTextDocument* document, const QString& anchor)
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             if (fragment.fragment().charFormat().anchorNames().contains(anchor))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool HasPixel(const QImage& image, const QColor& color)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == color)
                 return true;
         }
     }
