@@ -167,6 +167,11 @@ void TStevnaroForm::CreateMenu()
     N3 = MakeSeparator(settings, "N3");
     Opgavetyper1 = MakeAction(settings, "Opgavetyper1", QStringLiteral("Tilpas &opgavetyper"));
 
+    // Everything the program adds beyond its first design lives here.
+    FTrainingMenu = bar->addMenu(QStringLiteral("T&ræning"));
+    Traening1 = FTrainingMenu->menuAction();
+    Traening1->setObjectName(QStringLiteral("Traening1"));
+
     FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
     Hjlp1 = FHelpMenu->menuAction();
     Hjlp1->setObjectName(QStringLiteral("Hjlp1"));

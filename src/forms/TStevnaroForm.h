@@ -41,6 +41,7 @@ public:
     QAction* Skitse1;
     QAction* N3;
     QAction* Opgavetyper1;
+    QAction* Traening1;
     QAction* Hjlp1;
     QAction* Indhold1;
     QAction* Hjlp2;
@@ -119,6 +120,7 @@ private:
     int FAsked = 0;
     int FAnswered = 0;
     int FCorrect = 0;
+    QMenu* FTrainingMenu = nullptr;
     QMenu* FHelpMenu = nullptr;
 };
 
