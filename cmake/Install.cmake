@@ -33,3 +33,6 @@ if(STEVNARO_TESTS)
       ${APPSTREAMCLI} ${PROJECT_SOURCE_DIR}/packaging/dk.stevnaro.Stevnaro.metainfo.xml)
   endif()
 endif()
+
+# The sound plugin, which the program finds relative to itself.
+install(TARGETS stevnaro_sound LIBRARY DESTINATION ${STEVNARO_PLUGIN_INSTALL_DIR})

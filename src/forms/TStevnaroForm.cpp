@@ -4,6 +4,8 @@
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
 #include "forms/Fabout.h"
+#include "forms/FormFonts.h"
+#include "forms/Forms.h"
 #include "forms/HelpRequest.h"
 #include "forms/TBevel.h"
 #include "forms/TIndstilDlg.h"
@@ -16,6 +18,7 @@
 #include "sketch/PainterCanvas.h"
 #include "support/MediaPlayer.h"
 #include "support/Random.h"
+#include "support/RawImage.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -125,8 +128,8 @@ QIcon TickIcon()
 
 TStevnaroForm::TStevnaroForm(const QRect& screen, QWidget* parent) : QMainWindow(parent)
 {
-    // The map lives in a static library, which the linker would leave out.
-    Q_INIT_RESOURCE(resources);
+    // The pictures live in a static library, which the linker would leave out.
+    Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("StevnaroForm"));
     setWindowTitle(QStringLiteral("Stevnaro"));
     QFont windowFont(QStringLiteral("System"));
@@ -211,7 +214,7 @@ void TStevnaroForm::CreateControls()
     Shape1->setPalette(black);
 
     Image1 = MakeLabel(client, "Image1", QRect(8, 0, 603, 307));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/worldmap.png")));
+    Image1->setPixmap(QPixmap::fromImage(LoadRawImage(QStringLiteral(":/pictures/worldmap.raw"))));
     Image1->setScaledContents(true);
 
     Label3 = new TVerdictLabel(client);
@@ -392,7 +395,7 @@ void TStevnaroForm::NewExercise()
     Label3->hide();
     Shape1->hide();
 
-    FExercise.FExerciseType = IndstilDlg->PickExerciseType();
+    FExercise.FExerciseType = Created(IndstilDlg).PickExerciseType();
     GenerateExercise(FExercise);
     ShowExercise();
     PaintBox1->repaint();
@@ -431,6 +434,7 @@ void TStevnaroForm::Answer(bool right)
 
 void TStevnaroForm::ShowVerdict(const QString& text, const QColor& colour)
 {
+    LoadVerdictFont();
     Image1->hide();
     Shape1->show();
     Label3->show();
@@ -509,7 +513,7 @@ void TStevnaroForm::Skitse1Click()
 
 void TStevnaroForm::BtIndstilClick()
 {
-    if (IndstilDlg->exec() != 1)
+    if (Created(IndstilDlg).exec() != 1)
         return;
     // A confirmed choice replaces the start-up exercise in the count.
     if (FAsked == 1)
@@ -524,7 +528,7 @@ void TStevnaroForm::Luk1Click()
 
 void TStevnaroForm::OmStevnaro1Click()
 {
-    AboutBox->exec();
+    Created(AboutBox).exec();
 }
 
 void TStevnaroForm::Hjlp2Click()
@@ -544,9 +548,10 @@ void TStevnaroForm::BitBtn1Click()
 
 void TStevnaroForm::Statistik1Click()
 {
-    StatDlg->ShowStatistics(FAsked, FAnswered, FCorrect);
-    StatDlg->exec();
-    if (StatDlg->FResetRequested) {
+    TStatDlg& statistics = Created(StatDlg);
+    statistics.ShowStatistics(FAsked, FAnswered, FCorrect);
+    statistics.exec();
+    if (statistics.FResetRequested) {
         FAsked = 0;
         FAnswered = 0;
         FCorrect = 0;
@@ -560,14 +565,16 @@ void TStevnaroForm::closeEvent(QCloseEvent* event)
 
 void TStevnaroForm::FormClose(QCloseEvent* event)
 {
-    StopDlg->FShowStatsButton = true;
-    int result = StopDlg->exec();
+    TStopDlg& stop = Created(StopDlg);
+    stop.FShowStatsButton = true;
+    int result = stop.exec();
     if (result == 9) {
-        StatDlg->CancelBtn->hide();
-        StatDlg->HelpBtn->hide();
-        StatDlg->BitBtn1->hide();
-        StatDlg->ShowStatistics(FAsked, FAnswered, FCorrect);
-        StatDlg->exec();
+        TStatDlg& statistics = Created(StatDlg);
+        statistics.CancelBtn->hide();
+        statistics.HelpBtn->hide();
+        statistics.BitBtn1->hide();
+        statistics.ShowStatistics(FAsked, FAnswered, FCorrect);
+        statistics.exec();
         result = 1;
     }
     if (result == 2) {

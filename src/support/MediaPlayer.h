@@ -1,6 +1,7 @@
 // The multimedia layer behind the verdict sounds: opens a wave file by name,
 // decodes it to 16-bit PCM in memory and plays it on the default output
-// device without holding the caller up.
+// device without holding the caller up. The work is done by the sound plugin
+// (support/SoundBackend.h), loaded at the first Open.
 #pragma once
 
 #include <QObject>
@@ -20,6 +21,8 @@ private:
 };
 
 // An invisible component of the main window, hence a QObject.
+class TSoundBackend;
+
 class TMediaPlayer : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,8 @@ public:
     // The longest sound that passes for a verdict sound.
     static constexpr int MaximumSeconds = 60;
 
+    static QString NoDeviceText() { return QStringLiteral("Der er ingen lydenhed."); }
+
     explicit TMediaPlayer(QObject* parent = nullptr);
     ~TMediaPlayer() override;
 
@@ -45,7 +50,8 @@ public:
     // with the recorded code and text when the file is not a playable sound.
     void Open();
     // Starts the open sound from its beginning and returns at once. A missing
-    // or refusing output device only records an error code.
+    // or refusing output device, or a sound plugin that cannot be loaded,
+    // only records an error code.
     void Play();
     // Stops playback and releases the sound.
     void Close();
@@ -58,12 +64,9 @@ private:
     void RecordError(int code, const QString& message);
     [[noreturn]] void Fail(int code, const QString& message);
 
-    // The decoded sound and the sink that plays it, kept out of this header
-    // so that users of the player need no multimedia headers.
-    struct Playback;
-
     QString m_fileName;
-    std::unique_ptr<Playback> m_playback;
+    // Made at the first Open; none while the sound plugin cannot be loaded.
+    std::unique_ptr<TSoundBackend> m_backend;
     int m_error = 0;
     QString m_errorMessage;
 };
