@@ -35,4 +35,4 @@ if(STEVNARO_TESTS)
 endif()
 
 # The sound plugin, which the program finds relative to itself.
-install(TARGETS stevnaro_sound LIBRARY DESTINATION ${STEVNARO_PLUGIN_INSTALL_DIR})
+install(TARGETS stevnaro_soundplugin LIBRARY DESTINATION ${STEVNARO_PLUGIN_INSTALL_DIR})

@@ -9,9 +9,9 @@
 #include "forms/TStevnaroForm.h"
 #include "forms/TStopDlg.h"
 #include "helpers/ModalAnswer.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 #include "support/RawImage.h"
-#include "support/SoundLoader.h"
+#include "sound/SoundLoader.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "sound/AudioBackend.h"
 
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 #include <QAudioSink>
 #include <QFile>

@@ -3,7 +3,7 @@
 // output device without holding the caller up.
 #pragma once
 
-#include "support/SoundBackend.h"
+#include "sound/SoundBackend.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,6 +1,6 @@
-#include "support/SoundLoader.h"
+#include "sound/SoundLoader.h"
 
-#include "support/SoundBackend.h"
+#include "sound/SoundBackend.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The player's own state and errors; decoding and playback go to the sound
 // plugin's backend.
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
-#include "support/SoundBackend.h"
-#include "support/SoundLoader.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundLoader.h"
 
 EMediaPlayerError::EMediaPlayerError(int code, const QString& message)
     : std::runtime_error(message.toStdString()), m_code(code)

@@ -1,7 +1,7 @@
 // The multimedia layer behind the verdict sounds: opens a wave file by name,
 // decodes it to 16-bit PCM in memory and plays it on the default output
 // device without holding the caller up. The work is done by the sound plugin
-// (support/SoundBackend.h), loaded at the first Open.
+// (sound/SoundBackend.h), loaded at the first Open.
 #pragma once
 
 #include <QObject>
@@ -20,9 +20,9 @@ private:
     int m_code;
 };
 
-// An invisible component of the main window, hence a QObject.
 class TSoundBackend;
 
+// An invisible component of the main window, hence a QObject.
 class TMediaPlayer : public QObject
 {
     Q_OBJECT
