@@ -15,7 +15,7 @@ build="$(cd "${1:-$root/build-bench}" && pwd)"
 launches="${2:-9}"
 display="${3:-:67}"
 
-for tool in Xvfb /usr/bin/python3; do
+for tool in Xvfb xdpyinfo /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "Mangler $tool (scripts/setup.sh probe)" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import Xlib.ext.damage' 2>/dev/null ||
