@@ -8,6 +8,7 @@
 
 class QPushButton;
 class QTextBrowser;
+class QUrl;
 
 class THelpViewer : public QWidget
 {
@@ -29,6 +30,9 @@ public:
     QPushButton* ContentsButton;
 
 private:
+    // Topics of the help file open here; web and mail addresses go to the
+    // desktop; every other link is refused.
+    void FollowLink(const QUrl& link);
     void ShowAnchor(const QString& helpFile, const QString& anchor);
 
     QString FHelpFile;

@@ -14,6 +14,7 @@
 #include "forms/VerdictSound.h"
 #include "sketch/ExerciseSketch.h"
 #include "sketch/PainterCanvas.h"
+#include "sketch/Ugraph.h"
 #include "support/MediaPlayer.h"
 #include "support/Random.h"
 
@@ -284,6 +285,9 @@ void TStevnaroForm::CreateControls()
     PaintBox1 = new TPaintBox(Panel2);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(8, 0, 200, 200);
+    QPalette sketchColours = PaintBox1->palette();
+    sketchColours.setColor(QPalette::Window, SketchBackground);
+    PaintBox1->setPalette(sketchColours);
     PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
     Bevel2 = new TBevel(Panel2);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
@@ -475,7 +479,7 @@ void TStevnaroForm::HideSketchPanel()
 
 void TStevnaroForm::PaintBox1Paint(QPainter& painter)
 {
-    TPainterCanvas canvas(painter);
+    TPainterCanvas canvas(painter, PaintBox1->palette().color(QPalette::WindowText));
     DrawSketch(canvas);
     if (BtMinus->isHidden())
         DrawAnswer(canvas);
@@ -511,8 +515,9 @@ void TStevnaroForm::BtIndstilClick()
 {
     if (IndstilDlg->exec() != 1)
         return;
-    // A confirmed choice replaces the start-up exercise in the count.
-    if (FAsked == 1)
+    // A confirmed choice replaces an unanswered first exercise in the count;
+    // an answered one stays counted, or posed would fall below answered.
+    if (FAsked == 1 && !BtMinus->isHidden())
         FAsked = 0;
     NewExercise();
 }
@@ -547,7 +552,9 @@ void TStevnaroForm::Statistik1Click()
     StatDlg->ShowStatistics(FAsked, FAnswered, FCorrect);
     StatDlg->exec();
     if (StatDlg->FResetRequested) {
-        FAsked = 0;
+        // An unanswered exercise on show stays posed, so that answering it
+        // cannot make answered outnumber posed.
+        FAsked = BtMinus->isHidden() ? 0 : 1;
         FAnswered = 0;
         FCorrect = 0;
     }
