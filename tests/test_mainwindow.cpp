@@ -14,6 +14,7 @@
 #include "helpers/StevnaroFormProbe.h"
 #include "support/MediaPlayer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -402,6 +403,25 @@ private slots:
                                 "Sejl.K.rv. = 123 + 7 = 130"));
         QTest::mouseClick(form().BtNy, Qt::LeftButton);
         QVERIFY(form().LbForklaring->text().isEmpty());
+    }
+
+    void screenReaderHearsVerdictAndExplanation()
+    {
+        // The events that announce the change need a platform bridge; the
+        // AT-SPI check in scripts/ hears them under Xvfb.
+        const auto nameOf = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QTest::mouseClick(form().BtPlus, Qt::LeftButton);
+        QCOMPARE(nameOf(form().Label3), QStringLiteral("Rigtigt !"));
+        QCOMPARE(nameOf(form().LbForklaring),
+                 QStringLiteral("Strømmen sætter mod bagbord: hold op mod strømmen. "
+                                "Sejl.K.rv. = 123 + 7 = 130"));
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QVERIFY(nameOf(form().LbForklaring).isEmpty());
+        QTest::mouseClick(form().BtMinus, Qt::LeftButton);
+        QCOMPARE(nameOf(form().Label3), QStringLiteral("Forkert !"));
     }
 
     void enterPressesTilpas()

@@ -82,6 +82,19 @@ void SetCaption(QLabel* label, const QString& caption)
     label->adjustSize();
 }
 
+// A screen reader hears the verdict and the explanation through their
+// names. A new name announces itself; the same verdict twice in a row must
+// be announced twice, so then the event is ours.
+void SetAccessibleText(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleName() != text) {
+        widget->setAccessibleName(text);
+        return;
+    }
+    QAccessibleEvent changed(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
                         const QString& caption)
 {
@@ -304,8 +317,8 @@ void TStevnaroForm::CreateControls()
 
     BtMinus->setAccessibleName(QStringLiteral("Minus"));
     BtPlus->setAccessibleName(QStringLiteral("Plus"));
-    Label3->setAccessibleName(QStringLiteral("Bedømmelse"));
-    LbForklaring->setAccessibleName(QStringLiteral("Forklaring"));
+    Label3->setAccessibleDescription(QStringLiteral("Bedømmelse"));
+    LbForklaring->setAccessibleDescription(QStringLiteral("Forklaring"));
 
     connect(BtMinus, &QPushButton::clicked, this, &TStevnaroForm::BtMinusClick);
     connect(BtPlus, &QPushButton::clicked, this, &TStevnaroForm::BtPlusClick);
@@ -380,6 +393,7 @@ void TStevnaroForm::ShowExercise()
     BtMinus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.minusCaption);
     LbRigtigValue->setAccessibleName(texts.rightName + QLatin1Char(' ') + texts.rightValue);
     LbForklaring->clear();
+    SetAccessibleText(LbForklaring, QString());
 
     PaintBox1->repaint();
     ++FAsked;
@@ -443,6 +457,7 @@ void TStevnaroForm::ShowVerdict(const QString& text, const QColor& colour)
     Label3->setPalette(colours);
     Label3->setText(text);
     Label3->adjustSize();
+    SetAccessibleText(Label3, text);
     CenterInShape(Shape1, Label3);
 }
 
@@ -461,7 +476,9 @@ void TStevnaroForm::ShowWrong()
 
 void TStevnaroForm::ShowExplanation()
 {
-    LbForklaring->setText(ExplanationFor(FExercise).join(QLatin1Char('\n')));
+    const QStringList lines = ExplanationFor(FExercise);
+    LbForklaring->setText(lines.join(QLatin1Char('\n')));
+    SetAccessibleText(LbForklaring, lines.join(QLatin1Char(' ')));
 }
 
 void TStevnaroForm::ShowSketchPanel()
