@@ -12,9 +12,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -110,6 +112,8 @@ private slots:
     void missingFileGivesOneErrorBox();
     void besideProgramComesBeforeCurrentFolder();
 
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
     void linksResolve();
     void linksStayInTheHelp_data();
     void linksStayInTheHelp();
@@ -263,6 +267,25 @@ void TestHelp::besideProgramComesBeforeCurrentFolder()
 
     QCOMPARE(foundInCurrent, inCurrent);
     QCOMPARE(foundBeside, besideProgram);
+}
+
+void TestHelp::windowFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("window");
+    QTest::addRow("large screen") << QSize(1280, 1000) << QSize(720, 640);
+    QTest::addRow("800 x 600") << QSize(800, 570) << QSize(720, 522);
+    QTest::addRow("640 x 480") << QSize(640, 450) << QSize(624, 402);
+}
+
+void TestHelp::windowFitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QTEST(HelpWindowSize(screen), "window");
+    // The window follows the screen it opens on.
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    RequestHelpTopic(2);
+    QCOMPARE(HelpViewerWindow()->size(), HelpWindowSize(available));
 }
 
 void TestHelp::linksResolve()

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -422,6 +423,15 @@ private slots:
         QVERIFY(nameOf(form().LbForklaring).isEmpty());
         QTest::mouseClick(form().BtMinus, Qt::LeftButton);
         QCOMPARE(nameOf(form().Label3), QStringLiteral("Forkert !"));
+    }
+
+    void focusStartsOnNy()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QCOMPARE(QApplication::focusWidget(), form().BtNy);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().BtMinus);
     }
 
     void enterPressesTilpas()

@@ -8,10 +8,12 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrlQuery>
@@ -93,11 +95,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
+QSize HelpWindowSize(const QSize& availableScreen)
+{
+    // Room for a window manager's frame and title bar.
+    const QSize frame(16, 48);
+    return QSize(720, 640).boundedTo(availableScreen - frame);
+}
+
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Stevnaro - Hjælp"));
-    resize(720, 640);
+    resize(HelpWindowSize(QGuiApplication::primaryScreen()->availableGeometry().size()));
 
     BackButton = MakeButton(this, "BackButton", QStringLiteral("&Tilbage"), QStyle::SP_ArrowBack);
     ForwardButton =

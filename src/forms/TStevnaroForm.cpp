@@ -314,6 +314,8 @@ void TStevnaroForm::CreateControls()
     setTabOrder(BtPlus, CheckBox1);
     setTabOrder(CheckBox1, BitBtn1);
     setTabOrder(BitBtn1, BtIndstil);
+    // "&Ny" has tab order 0, so the window opens with the focus on it.
+    BtNy->setFocus();
 
     BtMinus->setAccessibleName(QStringLiteral("Minus"));
     BtPlus->setAccessibleName(QStringLiteral("Plus"));
