@@ -4,6 +4,7 @@
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
 #include "forms/Fabout.h"
+#include "forms/FormFonts.h"
 #include "forms/HelpRequest.h"
 #include "forms/TBevel.h"
 #include "forms/TIndstilDlg.h"
@@ -143,9 +144,7 @@ TStevnaroForm::TStevnaroForm(const QRect& screen, QWidget* parent) : QMainWindow
     Q_INIT_RESOURCE(resources);
     setObjectName(QStringLiteral("StevnaroForm"));
     setWindowTitle(QStringLiteral("Stevnaro"));
-    QFont windowFont(QStringLiteral("System"));
-    windowFont.setPixelSize(13);
-    setFont(windowFont);
+    setFont(FormFont(QStringLiteral("System"), 13));
     resize(DesignWidth, DesignHeight);
     move(0, 54);
 
