@@ -1,7 +1,7 @@
 // The support library's message boxes and the report routine.
 #include "helpers/BoxRecorder.h"
 #include "helpers/ModalAnswer.h"
-#include "support/UMessages.h"
+#include "support/ui/UMessages.h"
 
 #include <QLabel>
 #include <QMetaEnum>

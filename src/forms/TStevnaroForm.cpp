@@ -16,7 +16,7 @@
 #include "sketch/ExerciseSketch.h"
 #include "sketch/PainterCanvas.h"
 #include "sketch/Ugraph.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 #include "support/Random.h"
 
 #include <QAccessible>

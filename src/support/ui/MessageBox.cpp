@@ -1,5 +1,5 @@
 // The one place where the program's message boxes are shown.
-#include "support/MessageBox.h"
+#include "support/ui/MessageBox.h"
 
 namespace
 {
