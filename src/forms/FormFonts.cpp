@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 
 namespace
 {
@@ -29,4 +31,17 @@ void LoadVerdictFont()
         return;
     loaded = true;
     LoadWineFont("tahomabd.ttf");
+}
+
+QFont FormFont(const QString& family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    const QFontInfo resolved(font);
+    if (qGuiApp->devicePixelRatio() != 1.0 &&
+        !QFontDatabase::isSmoothlyScalable(resolved.family(), resolved.styleName())) {
+        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    }
+    return font;
 }
