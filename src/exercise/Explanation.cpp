@@ -1,7 +1,7 @@
 #include "exercise/Explanation.h"
 
+#include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
-#include "support/Umath.h"
 
 namespace
 {
@@ -28,7 +28,7 @@ QString SideName(bool port)
 
 QStringList CurrentRule(const ExerciseState& exercise)
 {
-    const bool port = NormalizeAngle(exercise.FGivenCourse - exercise.FFactorAngle) < 180;
+    const bool port = SideSetTowards(exercise.FGivenCourse, exercise.FFactorAngle) == SetSide::Port;
     const QString set = QStringLiteral("Strømmen sætter mod %1: ").arg(SideName(port));
     return {set + (GoesTowardsCompass(exercise.FExerciseType)
                        ? QStringLiteral("ret op mod strømmen.")
@@ -37,10 +37,10 @@ QStringList CurrentRule(const ExerciseState& exercise)
 
 QStringList LeewayRule(const ExerciseState& exercise)
 {
-    const int rel = NormalizeAngle(exercise.FGivenCourse - exercise.FFactorAngle);
-    if (rel == 180)
+    const SetSide side = SideSetTowards(exercise.FGivenCourse, exercise.FFactorAngle);
+    if (side == SetSide::None)
         return {QStringLiteral("Vinden kommer lige forfra: rettelsen trækkes fra.")};
-    const bool port = rel < 180;
+    const bool port = side == SetSide::Port;
     const QString drift = QStringLiteral("Vinden ind fra %1 driver skibet mod %2: ")
                               .arg(SideName(!port), SideName(port));
     return {drift + (GoesTowardsCompass(exercise.FExerciseType)
