@@ -62,14 +62,14 @@ private slots:
         QTest::addColumn<bool>("north");
         QTest::addColumn<int>("bearing");
         QTest::addColumn<QPoint>("tip");
-        QTest::addRow("true north") << 0 << true << 0 << QPoint(125, 20);
+        QTest::addRow("true north") << 0 << true << 0 << QPoint(120, 30);
         // 4° west: magnetic north at 356°.
-        QTest::addRow("magnetic north") << 1 << true << 356 << QPoint(118, 30);
+        QTest::addRow("magnetic north") << 1 << true << 356 << QPoint(114, 44);
         // and the compass 1° east of it: 357°.
-        QTest::addRow("compass north") << 2 << true << 357 << QPoint(121, 40);
-        QTest::addRow("Beh.K.rv.") << 0 << false << 90 << QPoint(225, 125);
-        QTest::addRow("Sejl.K.rv.") << 1 << false << 71 << QPoint(205, 97);
-        QTest::addRow("St.K.rv.") << 2 << false << 66 << QPoint(189, 97);
+        QTest::addRow("compass north") << 2 << true << 357 << QPoint(116, 58);
+        QTest::addRow("Beh.K.rv.") << 0 << false << 90 << QPoint(215, 130);
+        QTest::addRow("Sejl.K.rv.") << 1 << false << 71 << QPoint(196, 104);
+        QTest::addRow("St.K.rv.") << 2 << false << 66 << QPoint(179, 104);
     }
     void arrowsAtTheirBearings()
     {
@@ -79,7 +79,7 @@ private slots:
         QFETCH(QPoint, tip);
         const ChainSketchLayout layout = FixtureLayout();
         const ChainSketchArrow& arrow = north ? layout.norths[index] : layout.courses[index];
-        QCOMPARE(arrow.from, QPoint(125, 125));
+        QCOMPARE(arrow.from, QPoint(120, 130));
         QCOMPARE(arrow.bearing, bearing);
         QCOMPARE(arrow.to, tip);
     }
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(drawn.contains(LineDrawing(QPoint(270, 160), QPoint(470, 90), Teal)));
         QVERIFY(drawn.contains(LineDrawing(QPoint(470, 90), QPoint(470, 160), Blue)));
         QVERIFY(drawn.contains(LineDrawing(QPoint(270, 160), QPoint(470, 160), Purple)));
-        QVERIFY(drawn.contains(LineDrawing(QPoint(125, 125), QPoint(225, 125), Purple)));
+        QVERIFY(drawn.contains(LineDrawing(QPoint(120, 130), QPoint(215, 130), Purple)));
         QVERIFY(
             drawn.contains(TextDrawing(QPoint(490, 12), QStringLiteral("Beh.K.rv. 090°"), Purple)));
         QVERIFY(drawn.contains(

@@ -15,13 +15,13 @@
 
 namespace
 {
-constexpr QPoint CompassCentre(125, 125);
+constexpr QPoint CompassCentre(120, 130);
 // Staggered lengths keep the captions of close norths and the tips of close
 // courses apart.
-constexpr int NorthLengths[] = {105, 95, 85};
+constexpr int NorthLengths[] = {100, 86, 72};
 constexpr int CaptionDistance = 12;
-constexpr int CourseLengths[] = {100, 85, 70};
-constexpr int WindLeadIn = 118;
+constexpr int CourseLengths[] = {95, 80, 65};
+constexpr int WindLeadIn = 112;
 constexpr int WindLength = 50;
 const QRectF TriangleBox(270, 25, 200, 200);
 constexpr QPoint LegendCorner(490, 12);
