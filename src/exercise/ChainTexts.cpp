@@ -3,6 +3,7 @@
 #include "exercise/ChainTexts.h"
 
 #include "exercise/CompassPoint.h"
+#include "exercise/CourseInput.h"
 #include "support/Umath.h"
 
 #include <cmath>
@@ -11,11 +12,6 @@
 namespace
 {
 const QChar Minus(0x2212);
-
-QString Course(int course)
-{
-    return QStringLiteral("%1°").arg(NormalizeAngle(course), 3, 10, QLatin1Char('0'));
-}
 
 QString Decimal(double value, int decimals = 1)
 {
@@ -53,9 +49,9 @@ QString Sum(int from, int to)
     if (change > 180)
         change -= 360;
     return QStringLiteral("%1 %2 %3° = %4")
-        .arg(Course(from), change < 0 ? QString(Minus) : QStringLiteral("+"))
+        .arg(FormatCourse(from), change < 0 ? QString(Minus) : QStringLiteral("+"))
         .arg(std::abs(change))
-        .arg(Course(to));
+        .arg(FormatCourse(to));
 }
 
 QString TowardsText(bool towardsCompass)
@@ -69,33 +65,33 @@ QStringList CurrentLines(const Chain& chain, const ChainStepSolution& step)
     const CurrentTriangle& triangle = step.triangle;
     const QString rate = Decimal(chain.CurrentRate());
     const QString speed = Decimal(chain.Speed());
-    const QString set = Course(chain.currentSet);
+    const QString set = FormatCourse(chain.currentSet);
     QStringList lines{QStringLiteral("Strøm: strømmen sætter mod %1 med %2 knob, og skibets fart "
                                      "gennem vandet er %3 knob.")
                           .arg(set, rate, speed)};
     const QString name = ChainCourseName(step.toCourse);
     if (chain.direction == ChainDirection::ChartToCompass) {
-        const QString beh = Course(step.from);
+        const QString beh = FormatCourse(step.from);
         lines << QStringLiteral("Vinklen mellem Beh.K.rv. og Sejl.K.rv. = asin(%1 · sin(%2 − %3) / "
                                 "%4) = %5°.")
                      .arg(rate, set, beh, speed, Decimal(triangle.correction, 2));
         lines << QStringLiteral("%1 = %2 %3 %4° = %5 ≈ %6.")
                      .arg(name, beh, triangle.correction < 0 ? QStringLiteral("+") : QString(Minus),
                           Decimal(std::abs(triangle.correction), 2),
-                          FractionalCourse(triangle.waterCourse), Course(step.course));
+                          FractionalCourse(triangle.waterCourse), FormatCourse(step.course));
         lines << QStringLiteral("Fart over grunden = %1 · cos(%2°) + %3 · cos(%4 − %5) = %6 knob.")
                      .arg(speed, Decimal(triangle.correction, 2), rate, set, beh,
                           Decimal(triangle.groundSpeed));
         return lines;
     }
-    const QString sejl = Course(step.from);
+    const QString sejl = FormatCourse(step.from);
     lines << QStringLiteral("Læg de to fartvektorer sammen. Mod nord: %1 · cos(%2) + %3 · cos(%4) "
                             "= %5 knob. Mod øst: %1 · sin(%2) + %3 · sin(%4) = %6 knob.")
                  .arg(speed, sejl, rate, set, Decimal(triangle.north, 2),
                       Decimal(triangle.east, 2));
     lines << QStringLiteral("%1 er summens retning, %2 ≈ %3, og farten over grunden er dens "
                             "længde, %4 knob.")
-                 .arg(name, FractionalCourse(triangle.groundCourse), Course(step.course),
+                 .arg(name, FractionalCourse(triangle.groundCourse), FormatCourse(step.course),
                       Decimal(triangle.groundSpeed));
     return lines;
 }
@@ -103,8 +99,8 @@ QStringList CurrentLines(const Chain& chain, const ChainStepSolution& step)
 QStringList LeewayLines(const Chain& chain, const ChainStepSolution& step)
 {
     const int windFrom = CompassPointToBearing(chain.windPoint);
-    QString wind =
-        QStringLiteral("Afdrift: vinden kommer fra %1 (%2)").arg(chain.windPoint, Course(windFrom));
+    QString wind = QStringLiteral("Afdrift: vinden kommer fra %1 (%2)")
+                       .arg(chain.windPoint, FormatCourse(windFrom));
     if (step.drift == SetSide::None) {
         wind += QStringLiteral(" lige forfra, og rettelsen trækkes fra.");
     } else {
@@ -139,8 +135,8 @@ QStringList DeviationLines(const Chain& chain, const ChainStepSolution& step)
     const auto deviation = [&](int row) {
         return chain.table.deviation[static_cast<std::size_t>(row)];
     };
-    const QString entered =
-        QStringLiteral("Deviation: %1 %2").arg(ChainCourseName(step.fromCourse), Course(step.from));
+    const QString entered = QStringLiteral("Deviation: %1 %2")
+                                .arg(ChainCourseName(step.fromCourse), FormatCourse(step.from));
     QStringList lines;
     if (reading.onRow()) {
         lines << QStringLiteral("%1 står i tabellen med deviation %2.")
@@ -149,8 +145,8 @@ QStringList DeviationLines(const Chain& chain, const ChainStepSolution& step)
         const int lower = deviation(reading.lowerRow);
         const int upper = deviation(reading.upperRow);
         lines << QStringLiteral("%1 ligger i tabellen mellem %2 (%3) og %4 (%5).")
-                     .arg(entered, Course(column(reading.lowerRow)), SignedDegreesText(lower),
-                          Course(column(reading.upperRow)), SignedDegreesText(upper));
+                     .arg(entered, FormatCourse(column(reading.lowerRow)), SignedDegreesText(lower),
+                          FormatCourse(column(reading.upperRow)), SignedDegreesText(upper));
         if (lower == upper) {
             lines << QStringLiteral("Begge rækker har samme deviation, %1.")
                          .arg(SignedDegreesText(lower));
@@ -180,7 +176,7 @@ QString KnotsText(int tenths)
 
 QString NamedCourseText(ChainCourse course, int value)
 {
-    return QStringLiteral("%1 %2").arg(ChainCourseName(course), Course(value));
+    return QStringLiteral("%1 %2").arg(ChainCourseName(course), FormatCourse(value));
 }
 
 QString SignedDegreesText(int degrees)
@@ -203,7 +199,7 @@ QStringList GivenTexts(const Chain& chain)
     return {
         NamedCourseText(GivenCourseOf(chain.direction), chain.givenCourse),
         QStringLiteral("Strømmen sætter mod %1 med %2")
-            .arg(Course(chain.currentSet), KnotsText(chain.currentRateTenths)),
+            .arg(FormatCourse(chain.currentSet), KnotsText(chain.currentRateTenths)),
         QStringLiteral("Fart gennem vandet %1").arg(KnotsText(chain.speedTenths)),
         QStringLiteral("Vinden kommer fra %1, afdrift %2°").arg(chain.windPoint).arg(chain.leeway),
         QStringLiteral("Misvisning %1° %2")
@@ -215,7 +211,7 @@ QStringList GivenTexts(const Chain& chain)
 QString MarkText(const ChainStepResult& step)
 {
     if (!step.right)
-        return QStringLiteral("Forkert, rigtigt er %1").arg(Course(step.rightCourse));
+        return QStringLiteral("Forkert, rigtigt er %1").arg(FormatCourse(step.rightCourse));
     if (step.followsSlip)
         return QStringLiteral("Rigtigt regnet videre fra dit svar");
     return QStringLiteral("Rigtigt");
@@ -227,10 +223,10 @@ QStringList WorkedChain(const Chain& chain)
     QStringList lines{QStringLiteral("%1: %2 %3.")
                           .arg(DirectionText(chain.direction),
                                ChainCourseName(GivenCourseOf(chain.direction)),
-                               Course(chain.givenCourse))};
+                               FormatCourse(chain.givenCourse))};
     QString summary =
         QStringLiteral("Kæden: %1 %2")
-            .arg(ChainCourseName(GivenCourseOf(chain.direction)), Course(chain.givenCourse));
+            .arg(ChainCourseName(GivenCourseOf(chain.direction)), FormatCourse(chain.givenCourse));
     for (const ChainStepSolution& step : steps) {
         switch (step.step) {
         case ChainStep::Current:
@@ -246,8 +242,8 @@ QStringList WorkedChain(const Chain& chain)
             lines << DeviationLines(chain, step);
             break;
         }
-        summary +=
-            QStringLiteral(" → %1 %2").arg(ChainCourseName(step.toCourse), Course(step.course));
+        summary += QStringLiteral(" → %1 %2")
+                       .arg(ChainCourseName(step.toCourse), FormatCourse(step.course));
     }
     lines << summary + QLatin1Char('.');
     return lines;

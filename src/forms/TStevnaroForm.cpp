@@ -6,6 +6,7 @@
 #include "forms/Fabout.h"
 #include "forms/HelpRequest.h"
 #include "forms/TBevel.h"
+#include "forms/TChainForm.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TPaintBox.h"
 #include "forms/TStatDlg.h"
@@ -171,6 +172,8 @@ void TStevnaroForm::CreateMenu()
     FTrainingMenu = bar->addMenu(QStringLiteral("T&ræning"));
     Traening1 = FTrainingMenu->menuAction();
     Traening1->setObjectName(QStringLiteral("Traening1"));
+    HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
+    HeleKaeden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
     FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
     Hjlp1 = FHelpMenu->menuAction();
@@ -191,6 +194,7 @@ void TStevnaroForm::CreateMenu()
     connect(Indhold1, &QAction::triggered, this, &TStevnaroForm::Indhold1Click);
     connect(Hjlp2, &QAction::triggered, this, &TStevnaroForm::Hjlp2Click);
     connect(OmStevnaro1, &QAction::triggered, this, &TStevnaroForm::OmStevnaro1Click);
+    connect(HeleKaeden1, &QAction::triggered, this, &TStevnaroForm::HeleKaeden1Click);
 }
 
 void TStevnaroForm::CreateControls()
@@ -551,6 +555,15 @@ void TStevnaroForm::Statistik1Click()
         FAnswered = 0;
         FCorrect = 0;
     }
+}
+
+void TStevnaroForm::HeleKaeden1Click()
+{
+    if (!FChainForm)
+        FChainForm = new TChainForm(this);
+    FChainForm->show();
+    FChainForm->raise();
+    FChainForm->activateWindow();
 }
 
 void TStevnaroForm::closeEvent(QCloseEvent* event)
