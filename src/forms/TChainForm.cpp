@@ -4,6 +4,7 @@
 
 #include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
+#include "forms/HelpRequest.h"
 #include "forms/TPaintBox.h"
 #include "sketch/ChainSketch.h"
 #include "sketch/PainterCanvas.h"
@@ -25,6 +26,8 @@ namespace
 {
 const QColor RightColor(0, 128, 0);
 const QColor WrongColor(192, 0, 0);
+// The help topic "Hele kæden".
+constexpr int ChainHelpTopic = 15;
 constexpr int TableHalves = 2;
 constexpr int TableRowsPerHalf = DeviationTableRows / TableHalves;
 
@@ -324,6 +327,10 @@ bool TChainForm::eventFilter(QObject* watched, QEvent* event)
 
 void TChainForm::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F1) {
+        RequestHelpTopic(ChainHelpTopic);
+        return;
+    }
     // With no default button, Enter on a focused button presses it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     auto* button = qobject_cast<QPushButton*>(focusWidget());
