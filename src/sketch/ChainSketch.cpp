@@ -19,7 +19,10 @@ constexpr QPoint CompassCentre(120, 130);
 // Staggered lengths keep the captions of close norths and the tips of close
 // courses apart.
 constexpr int NorthLengths[] = {100, 86, 72};
-constexpr int CaptionDistance = 12;
+// A north's caption sits beside its tip, on the side away from true north,
+// so no other north line runs through it.
+constexpr QPoint CaptionWest(-13, -8);
+constexpr QPoint CaptionEast(5, -8);
 constexpr int CourseLengths[] = {95, 80, 65};
 constexpr int WindLeadIn = 112;
 constexpr int WindLength = 50;
@@ -127,10 +130,10 @@ ChainSketchLayout LayOutChainSketch(const Chain& chain, const QList<ChainStepSol
     for (std::size_t i = 0; i < std::size(norths); ++i) {
         layout.norths.append(
             Ray(CompassCentre, NorthLengths[i], norths[i].bearing, norths[i].color));
-        const QPoint captionCentre =
-            RayEnd(CompassCentre, NorthLengths[i] + CaptionDistance, norths[i].bearing);
+        const ChainSketchArrow& north = layout.norths.last();
+        const bool east = north.bearing > 0 && north.bearing < 180;
         layout.northCaptions.append(
-            {captionCentre - QPoint(4, 8), norths[i].caption, norths[i].color});
+            {north.to + (east ? CaptionEast : CaptionWest), norths[i].caption, norths[i].color});
     }
 
     const struct {
