@@ -200,6 +200,8 @@ private slots:
         QTest::keyClick(m_form->EdKurs[2], Qt::Key_R, Qt::AltModifier);
         QTRY_COMPARE(checked.size(), 1);
         QVERIFY(m_form->LbBesked->text().isEmpty());
+        // An empty message is hidden, so a screen reader finds nothing there.
+        QVERIFY(m_form->LbBesked->isHidden());
         QCOMPARE(m_form->LbTrin->text(), QStringLiteral("Trin: 4 af 4"));
     }
 

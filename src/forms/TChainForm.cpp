@@ -47,11 +47,12 @@ void SetColor(QLabel* label, const QColor& color)
 }
 
 // Visible text and accessible name together, so a screen reader reads
-// what is shown.
+// what is shown; an empty label is hidden, so it reads as nothing at all.
 void SetText(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->setAccessibleName(text);
+    label->setVisible(!text.isEmpty());
 }
 } // namespace
 
@@ -98,7 +99,6 @@ void TChainForm::CreateControls()
         field->setFixedWidth(70);
         name->setBuddy(field);
         QLabel* mark = MakeLabel(answers, QStringLiteral("LbMaerke%1").arg(i + 1));
-        mark->setMinimumWidth(230);
         answersLayout->addWidget(name, i, 0);
         answersLayout->addWidget(field, i, 1);
         answersLayout->addWidget(mark, i, 2);
@@ -111,6 +111,9 @@ void TChainForm::CreateControls()
     SetColor(LbBesked, WrongColor);
     LbBesked->setWordWrap(true);
     answersLayout->addWidget(LbBesked, ChainStepCount, 0, 1, 3);
+    // Marks and the message come and go without moving anything.
+    answersLayout->setColumnMinimumWidth(2, 230);
+    answersLayout->setRowMinimumHeight(ChainStepCount, LbBesked->fontMetrics().height());
 
     auto* buttons = new QHBoxLayout;
     BtRet = new QPushButton(QStringLiteral("&Ret"), answers);
@@ -277,7 +280,7 @@ void TChainForm::ShowResult(const ChainResult& result)
     for (qsizetype i = 0; i < result.steps.size(); ++i) {
         const ChainStepResult& step = result.steps[i];
         const QString mark = MarkText(step);
-        LbMaerke[i]->setText(mark);
+        SetText(LbMaerke[i], mark);
         LbMaerke[i]->setAccessibleName(QStringLiteral("%1 %2").arg(step.stepName, mark));
         SetColor(LbMaerke[i], step.right ? RightColor : WrongColor);
         EdKurs[i]->setReadOnly(true);
