@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -65,11 +68,34 @@ TChainForm::TChainForm(QWidget* parent) : QDialog(parent)
     NewChain();
 }
 
+void TChainForm::showEvent(QShowEvent* event)
+{
+    // Sized once, when the style has set every font and margin, to the whole
+    // content or the screen, whichever is smaller.
+    if (!FSized) {
+        FSized = true;
+        const QSize wanted = findChild<QScrollArea*>()->widget()->sizeHint();
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        resize(screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted);
+    }
+    QDialog::showEvent(event);
+}
+
 void TChainForm::CreateControls()
 {
-    auto* grid = new QGridLayout(this);
+    // Scrolls where a large scale factor makes the window taller or wider
+    // than the screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* grid = new QGridLayout(content);
 
-    auto* direction = new QGroupBox(QStringLiteral("Retning"), this);
+    auto* direction = new QGroupBox(QStringLiteral("Retning"), content);
     auto* directionLayout = new QVBoxLayout(direction);
     RbTilKompas = new QRadioButton(QStringLiteral("Fra &søkort til kompas"), direction);
     RbTilKompas->setObjectName(QStringLiteral("RbTilKompas"));
@@ -80,7 +106,7 @@ void TChainForm::CreateControls()
     directionLayout->addWidget(RbTilSoekort);
     grid->addWidget(direction, 0, 0);
 
-    auto* givens = new QGroupBox(QStringLiteral("Givet"), this);
+    auto* givens = new QGroupBox(QStringLiteral("Givet"), content);
     auto* givensLayout = new QVBoxLayout(givens);
     for (int i = 0; i < 5; ++i) {
         QLabel* label = MakeLabel(givens, QStringLiteral("LbGivet%1").arg(i + 1));
@@ -89,7 +115,7 @@ void TChainForm::CreateControls()
     }
     grid->addWidget(givens, 1, 0);
 
-    auto* answers = new QGroupBox(QStringLiteral("Find kurserne"), this);
+    auto* answers = new QGroupBox(QStringLiteral("Find kurserne"), content);
     auto* answersLayout = new QGridLayout(answers);
     for (int i = 0; i < ChainStepCount; ++i) {
         QLabel* name = MakeLabel(answers, QStringLiteral("LbKurs%1").arg(i + 1));
@@ -133,7 +159,7 @@ void TChainForm::CreateControls()
     answersLayout->addWidget(LbTrin, ChainStepCount + 3, 0, 1, 3);
     grid->addWidget(answers, 2, 0);
 
-    auto* tableBox = new QGroupBox(QStringLiteral("Deviationstabel"), this);
+    auto* tableBox = new QGroupBox(QStringLiteral("Deviationstabel"), content);
     auto* tableLayout = new QVBoxLayout(tableBox);
     TbDeviation = new QTableWidget(TableRowsPerHalf, 3 * TableHalves, tableBox);
     TbDeviation->setObjectName(QStringLiteral("TbDeviation"));
@@ -157,7 +183,7 @@ void TChainForm::CreateControls()
     tableLayout->addWidget(TbDeviation);
     grid->addWidget(tableBox, 0, 1, 3, 1);
 
-    auto* worked = new QGroupBox(QStringLiteral("Gennemregning"), this);
+    auto* worked = new QGroupBox(QStringLiteral("Gennemregning"), content);
     auto* workedLayout = new QVBoxLayout(worked);
     LbGennemregning = MakeLabel(worked, QStringLiteral("LbGennemregning"));
     LbGennemregning->setWordWrap(true);
@@ -169,7 +195,7 @@ void TChainForm::CreateControls()
     workedLayout->addStretch();
     grid->addWidget(worked, 0, 2, 4, 1);
 
-    PbSkitse = new TPaintBox(this);
+    PbSkitse = new TPaintBox(content);
     PbSkitse->setObjectName(QStringLiteral("PbSkitse"));
     PbSkitse->setFixedSize(ChainSketchSize);
     QPalette white = PbSkitse->palette();
@@ -178,6 +204,8 @@ void TChainForm::CreateControls()
     PbSkitse->setAccessibleName(QStringLiteral("Skitse af kæden"));
     PbSkitse->OnPaint = [this](QPainter& painter) { PbSkitsePaint(painter); };
     grid->addWidget(PbSkitse, 3, 0, 1, 2);
+
+    scroll->setWidget(content);
 
     setTabOrder(EdKurs[0], EdKurs[1]);
     setTabOrder(EdKurs[1], EdKurs[2]);

@@ -53,6 +53,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
@@ -64,6 +65,7 @@ private:
 
     Chain FChain;
     bool FChecked = false;
+    bool FSized = false;
     int FChains = 0;
     int FChainsRight = 0;
     int FSteps = 0;
