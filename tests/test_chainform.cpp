@@ -8,6 +8,7 @@
 #include "forms/TPaintBox.h"
 #include "forms/TStevnaroForm.h"
 #include "helpers/ImagePixels.h"
+#include "helpers/StevnaroFormProbe.h"
 #include "support/Random.h"
 #include "support/Umath.h"
 
@@ -100,6 +101,19 @@ private slots:
         QCOMPARE(chain->windowTitle(), QStringLiteral("Hele kæden"));
         main.HeleKaeden1->trigger();
         QCOMPARE(main.findChildren<TChainForm*>().size(), 1);
+
+        // A worked chain leaves the main window's counters alone.
+        const int asked = StevnaroFormProbe::Asked(main);
+        const int answered = StevnaroFormProbe::Answered(main);
+        const int correct = StevnaroFormProbe::Correct(main);
+        const QList<int> answers = Answers(chain->CurrentChain(), -1, 0);
+        for (int i = 0; i < answers.size(); ++i)
+            chain->EdKurs[i]->setText(QString::number(answers[i]));
+        chain->BtRetClick();
+        QCOMPARE(chain->LbKaeder->text(), QStringLiteral("Kæder: 1 rigtige af 1"));
+        QCOMPARE(StevnaroFormProbe::Asked(main), asked);
+        QCOMPARE(StevnaroFormProbe::Answered(main), answered);
+        QCOMPARE(StevnaroFormProbe::Correct(main), correct);
         DestroyForms();
     }
 
