@@ -5,7 +5,6 @@
 #include "support/Random.h"
 #include "support/Umath.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>

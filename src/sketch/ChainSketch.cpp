@@ -3,7 +3,6 @@
 #include "sketch/ChainSketch.h"
 
 #include "exercise/ChainTexts.h"
-#include "exercise/CompassPoint.h"
 #include "sketch/Ugraph.h"
 #include "support/Umath.h"
 
