@@ -26,7 +26,12 @@ constexpr int CourseLengths[] = {95, 80, 65};
 constexpr int WindLeadIn = 112;
 constexpr int WindLength = 50;
 const QRectF TriangleBox(270, 25, 200, 200);
-constexpr QPoint LegendCorner(490, 12);
+// Each legend line: a short line in the item's colour, then its text (texts
+// take the canvas's text colour).
+constexpr QPoint LegendCorner(516, 12);
+constexpr int SwatchStart = -26;
+constexpr int SwatchEnd = -6;
+constexpr int SwatchDrop = 8;
 constexpr int LegendLineHeight = 20;
 
 const QColor Black(0, 0, 0);
@@ -190,7 +195,11 @@ void DrawChainSketch(TCanvas& canvas, const ChainSketchLayout& layout)
         DrawSketchArrow(canvas, course);
     for (const ChainSketchArrow* side : {&layout.water, &layout.current, &layout.ground})
         DrawSketchArrow(canvas, *side);
-    for (const ChainSketchText& line : layout.legend)
+    for (const ChainSketchText& line : layout.legend) {
+        canvas.SetPenColor(line.color);
+        canvas.MoveTo(line.corner.x() + SwatchStart, line.corner.y() + SwatchDrop);
+        canvas.LineTo(line.corner.x() + SwatchEnd, line.corner.y() + SwatchDrop);
         DrawSketchText(canvas, line);
+    }
     canvas.SetPenColor(RestingPenColor);
 }

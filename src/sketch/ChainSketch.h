@@ -21,6 +21,8 @@ struct ChainSketchArrow {
     QColor color;
 };
 
+// A text and the colour of what it names: the pen's colour as it is drawn,
+// and in the legend a short line before it.
 struct ChainSketchText {
     QPoint corner;
     QString text;

@@ -16,6 +16,8 @@ constexpr int CourseArrowLength = SketchHalf * 75 / 100;
 
 // The colour the pen rests in between routines.
 inline const QColor RestingPenColor{0, 0, 0};
+// The ground the sketch is drawn on: grey, so that the white leeway arrow shows.
+inline const QColor SketchBackground{192, 192, 192};
 
 // Where a ray of the given length and bearing from a point ends.
 QPoint RayEnd(QPoint from, int length, int bearing);
