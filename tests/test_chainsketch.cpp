@@ -109,10 +109,13 @@ private slots:
         QVERIFY(drawn.contains(LineDrawing(QPoint(470, 90), QPoint(470, 160), Blue)));
         QVERIFY(drawn.contains(LineDrawing(QPoint(270, 160), QPoint(470, 160), Purple)));
         QVERIFY(drawn.contains(LineDrawing(QPoint(120, 130), QPoint(215, 130), Purple)));
+        // The legend: a line in the item's colour, then the text.
+        QVERIFY(drawn.contains(LineDrawing(QPoint(490, 20), QPoint(510, 20), Purple)));
         QVERIFY(
-            drawn.contains(TextDrawing(QPoint(490, 12), QStringLiteral("Beh.K.rv. 090°"), Purple)));
+            drawn.contains(TextDrawing(QPoint(516, 12), QStringLiteral("Beh.K.rv. 090°"), Purple)));
+        QVERIFY(drawn.contains(LineDrawing(QPoint(490, 80), QPoint(510, 80), QColor(176, 88, 0))));
         QVERIFY(drawn.contains(
-            TextDrawing(QPoint(490, 72), QStringLiteral("St.K.mv. 070°"), QColor(176, 88, 0))));
+            TextDrawing(QPoint(516, 72), QStringLiteral("St.K.mv. 070°"), QColor(176, 88, 0))));
         for (const TDrawing& drawing : drawn) {
             if (drawing.kind == TDrawing::Move)
                 continue;
