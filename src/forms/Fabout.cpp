@@ -2,6 +2,7 @@
 #include "forms/Fabout.h"
 
 #include "forms/FormControls.h"
+#include "forms/FormFonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -47,7 +48,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TStevnaroDialog(parent)
     QPalette formPalette = palette();
     formPalette.setColor(QPalette::Window, formPalette.color(QPalette::Button));
     setPalette(formPalette);
-    setFont(MakeFont(QStringLiteral("System"), 13, false));
+    setFont(FormFont(QStringLiteral("System"), 13));
 
     // Lowered outside, raised inside: the etched look of the panel.
     Panel1 = new QFrame(this);
