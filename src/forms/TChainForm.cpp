@@ -59,7 +59,7 @@ void SetText(QLabel* label, const QString& text)
 }
 } // namespace
 
-TChainForm::TChainForm(QWidget* parent) : QDialog(parent)
+TChainForm::TChainForm(QWidget* parent) : TStevnaroDialog(parent)
 {
     setObjectName(QStringLiteral("ChainForm"));
     setWindowTitle(QStringLiteral("Hele kæden"));
@@ -78,7 +78,7 @@ void TChainForm::showEvent(QShowEvent* event)
         const QScreen* screen = QGuiApplication::primaryScreen();
         resize(screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted);
     }
-    QDialog::showEvent(event);
+    TStevnaroDialog::showEvent(event);
 }
 
 void TChainForm::CreateControls()
@@ -353,7 +353,7 @@ bool TChainForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TStevnaroDialog::eventFilter(watched, event);
 }
 
 void TChainForm::keyPressEvent(QKeyEvent* event)
@@ -369,7 +369,7 @@ void TChainForm::keyPressEvent(QKeyEvent* event)
         button->click();
         return;
     }
-    QDialog::keyPressEvent(event);
+    TStevnaroDialog::keyPressEvent(event);
 }
 
 void TChainForm::PbSkitsePaint(QPainter& painter)

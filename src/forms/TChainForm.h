@@ -6,7 +6,8 @@
 #include "exercise/Chain.h"
 #include "exercise/ChainMarking.h"
 
-#include <QDialog>
+#include "forms/TStevnaroDialog.h"
+
 #include <QList>
 
 class QGroupBox;
@@ -18,7 +19,7 @@ class QRadioButton;
 class QTableWidget;
 class TPaintBox;
 
-class TChainForm : public QDialog
+class TChainForm : public TStevnaroDialog
 {
     Q_OBJECT
 public:
