@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QMediaDevices>
+#include <QTimer>
 #include <fcntl.h>
+#include <new>
 #include <sndfile.h>
 
 namespace
@@ -43,21 +45,26 @@ SoundFile OpenSoundFile(const QString& fileName, SF_INFO& info, int& code)
 }
 
 // Decodes in steps rather than trusting the header's frame count with one
-// large allocation.
-QByteArray ReadPcm(SNDFILE* file, int channels)
+// large allocation, and stops at the size cap whatever the header said.
+// False when the sound decodes to more than the cap allows.
+bool ReadPcm(SNDFILE* file, int channels, QByteArray& pcm)
 {
     constexpr sf_count_t StepFrames = 4096;
     const qsizetype frameBytes = channels * static_cast<qsizetype>(sizeof(short));
-    QByteArray pcm;
+    const sf_count_t maximumFrames = TMediaPlayer::MaximumSamples / channels;
     sf_count_t framesRead = StepFrames;
+    sf_count_t total = 0;
     while (framesRead == StepFrames) {
+        if (total > maximumFrames)
+            return false;
         const qsizetype offset = pcm.size();
         pcm.resize(offset + StepFrames * frameBytes);
         framesRead =
             sf_readf_short(file, reinterpret_cast<short*>(pcm.data() + offset), StepFrames);
         pcm.resize(offset + framesRead * frameBytes);
+        total += framesRead;
     }
-    return pcm;
+    return total <= maximumFrames;
 }
 } // namespace
 
@@ -69,9 +76,14 @@ EMediaPlayerError::EMediaPlayerError(int code, const QString& message)
 struct TMediaPlayer::Playback {
     QAudioFormat format;
     QBuffer buffer;
-    // The device the sink was made for; the sink is made at the first Play.
-    QAudioDevice device;
+    // The stream of the sound that plays now, if any. A new one for every
+    // play: a reused sink asks the server for less at every start until it
+    // writes nothing at all, and a fresh one also finds a server that has
+    // come back.
     std::unique_ptr<QAudioSink> sink;
+    // Numbers the plays, so that a late signal from an earlier stream is
+    // told apart from the present one.
+    quint64 play = 0;
 };
 
 TMediaPlayer::TMediaPlayer(QObject* parent)
@@ -88,7 +100,17 @@ void TMediaPlayer::Open()
 {
     Close();
     RecordError(0, QString());
+    // A sound too large for memory after all is refused like any other.
+    try {
+        Decode();
+    } catch (const std::bad_alloc&) {
+        m_playback->buffer.setData(QByteArray());
+        Fail(ErrorNoMemory, QStringLiteral("Der er ikke hukommelse nok til lydfilen."));
+    }
+}
 
+void TMediaPlayer::Decode()
+{
     SF_INFO info{};
     int code = SF_ERR_NO_ERROR;
     const SoundFile file = OpenSoundFile(m_fileName, info, code);
@@ -96,7 +118,12 @@ void TMediaPlayer::Open()
         Fail(code, LibraryErrorText(code));
     if (info.frames > static_cast<sf_count_t>(MaximumSeconds) * info.samplerate)
         Fail(ErrorTooLong, QStringLiteral("Lydfilen varer over %1 sekunder.").arg(MaximumSeconds));
-    const QByteArray pcm = ReadPcm(file.get(), info.channels);
+    const QString tooLarge = QStringLiteral("Lydfilen fylder for meget til at blive afspillet.");
+    if (info.frames > MaximumSamples / info.channels)
+        Fail(ErrorTooLarge, tooLarge);
+    QByteArray pcm;
+    if (!ReadPcm(file.get(), info.channels, pcm))
+        Fail(ErrorTooLarge, tooLarge);
     code = sf_error(file.get());
     if (code != SF_ERR_NO_ERROR)
         Fail(code, LibraryErrorText(code));
@@ -111,6 +138,7 @@ void TMediaPlayer::Open()
 void TMediaPlayer::Play()
 {
     Playback& playback = *m_playback;
+    ReleaseSink();
     RecordError(0, QString());
     if (!playback.buffer.isOpen()) {
         RecordError(ErrorNotOpen, QStringLiteral("Der er ingen lydfil åben."));
@@ -126,22 +154,62 @@ void TMediaPlayer::Play()
                     QStringLiteral("Lydenheden kan ikke afspille lydfilens format."));
         return;
     }
-    if (!playback.sink || playback.device != device || playback.sink->format() != playback.format) {
-        playback.sink.reset();
+    try {
         playback.sink = std::make_unique<QAudioSink>(device, playback.format);
-        playback.device = device;
+    } catch (const std::bad_alloc&) {
+        RecordError(ErrorNoMemory, QStringLiteral("Der er ikke hukommelse nok til lydfilen."));
+        return;
     }
-    playback.sink->stop();
+    const quint64 play = ++playback.play;
+    // Queued, so that the stream is never ended from inside its own signal.
+    connect(
+        playback.sink.get(), &QAudioSink::stateChanged, this,
+        [this, play](QAudio::State state) {
+            if (play != m_playback->play || !m_playback->sink)
+                return;
+            if (state == QAudio::IdleState)
+                ReleaseAfterDrain(play);
+            else if (state == QAudio::StoppedState)
+                ReleaseSink();
+        },
+        Qt::QueuedConnection);
     playback.buffer.seek(0);
     playback.sink->start(&playback.buffer);
-    if (playback.sink->error() != QAudio::NoError)
+    if (playback.sink->error() != QAudio::NoError) {
         RecordError(ErrorSinkRefused, QStringLiteral("Lydenheden nægtede at afspille."));
+        ReleaseSink();
+    }
+}
+
+void TMediaPlayer::ReleaseAfterDrain(quint64 play)
+{
+    // Idle means every byte has been handed to the server; what it still
+    // holds plays within the stream's buffer time.
+    const QAudioSink& sink = *m_playback->sink;
+    const int drainMs = int(sink.format().durationForBytes(int(sink.bufferSize())) / 1000) + 50;
+    QTimer::singleShot(drainMs, this, [this, play] {
+        if (play == m_playback->play)
+            ReleaseSink();
+    });
+}
+
+bool TMediaPlayer::IsPlaying() const
+{
+    return m_playback->sink != nullptr;
+}
+
+void TMediaPlayer::ReleaseSink()
+{
+    if (m_playback->sink) {
+        m_playback->sink->disconnect(this);
+        m_playback->sink->stop();
+        m_playback->sink.reset();
+    }
 }
 
 void TMediaPlayer::Close()
 {
-    if (m_playback->sink)
-        m_playback->sink->stop();
+    ReleaseSink();
     m_playback->buffer.close();
     m_playback->buffer.setData(QByteArray());
 }

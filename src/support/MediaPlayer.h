@@ -1,6 +1,7 @@
 // The multimedia layer behind the verdict sounds: opens a wave file by name,
 // decodes it to 16-bit PCM in memory and plays it on the default output
-// device without holding the caller up.
+// device without holding the caller up. Each play gets a stream of its own,
+// released as soon as the sound has been heard.
 #pragma once
 
 #include <QObject>
@@ -31,9 +32,14 @@ public:
     static constexpr int ErrorNoDevice = 1003;
     static constexpr int ErrorFormatRefused = 1004;
     static constexpr int ErrorSinkRefused = 1005;
+    static constexpr int ErrorTooLarge = 1006;
+    static constexpr int ErrorNoMemory = 1007;
 
     // The longest sound that passes for a verdict sound.
     static constexpr int MaximumSeconds = 60;
+    // The most samples (frames times channels) a verdict sound may decode
+    // to: a minute of stereo at 48 kHz, about 11 MB.
+    static constexpr qint64 MaximumSamples = qint64(MaximumSeconds) * 48000 * 2;
 
     explicit TMediaPlayer(QObject* parent = nullptr);
     ~TMediaPlayer() override;
@@ -49,6 +55,9 @@ public:
     void Play();
     // Stops playback and releases the sound.
     void Close();
+    // True from a successful Play until the sound has been heard to its end
+    // (or was stopped), that is while the player holds an output stream.
+    bool IsPlaying() const;
 
     // The code of the most recent failure, 0 after a success.
     int Error() const { return m_error; }
@@ -57,6 +66,10 @@ public:
 private:
     void RecordError(int code, const QString& message);
     [[noreturn]] void Fail(int code, const QString& message);
+    void Decode();
+    // Ends the stream once the sound has left the server, after Idle.
+    void ReleaseAfterDrain(quint64 play);
+    void ReleaseSink();
 
     // The decoded sound and the sink that plays it, kept out of this header
     // so that users of the player need no multimedia headers.
