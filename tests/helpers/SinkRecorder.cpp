@@ -1,5 +1,6 @@
 #include "helpers/SinkRecorder.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <cstdlib>
@@ -51,6 +52,7 @@ bool SinkRecorder::Start()
     const QString sink = DefaultSink();
     if (sink.isEmpty())
         return false;
+    m_recording.start();
     m_recorder.start(QStringLiteral("parec"),
                      {QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
                       QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
@@ -60,11 +62,27 @@ bool SinkRecorder::Start()
 
 QByteArray SinkRecorder::Stop()
 {
-    // Whatever is still on its way from the server comes in before the end.
-    m_recorder.waitForReadyRead(200);
+    // An idle null sink hands its monitor up to two seconds at a time, so
+    // the last sound may still be on its way.
+    const qint64 wanted = (m_recording.elapsed() - 100) * Rate / 1000 * 2;
+    QByteArray samples;
+    QElapsedTimer waiting;
+    waiting.start();
+    while (samples.size() < wanted && waiting.elapsed() < WaitMs) {
+        m_recorder.waitForReadyRead(100);
+        samples += m_recorder.readAllStandardOutput();
+    }
     m_recorder.terminate();
     m_recorder.waitForFinished(WaitMs);
-    return m_recorder.readAllStandardOutput();
+    return samples + m_recorder.readAllStandardOutput();
+}
+
+SinkRecorder::~SinkRecorder()
+{
+    if (m_recorder.state() != QProcess::NotRunning) {
+        m_recorder.terminate();
+        m_recorder.waitForFinished(WaitMs);
+    }
 }
 
 QList<int> SinkRecorder::Sounds(const QByteArray& samples, int gapMs)

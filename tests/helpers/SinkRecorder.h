@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -23,13 +24,20 @@ public:
 
     // Starts recording and returns once the monitor delivers samples.
     bool Start();
-    // Stops recording and returns every sample recorded.
+    // Stops recording, once everything played until now has come in, and
+    // returns the samples.
     QByteArray Stop();
 
     // The length in milliseconds of each stretch of sound in samples, where
     // stretches are parted by at least gapMs of silence.
     static QList<int> Sounds(const QByteArray& samples, int gapMs);
 
+    SinkRecorder() = default;
+    SinkRecorder(const SinkRecorder&) = delete;
+    SinkRecorder& operator=(const SinkRecorder&) = delete;
+    ~SinkRecorder();
+
 private:
     QProcess m_recorder;
+    QElapsedTimer m_recording;
 };
