@@ -7,10 +7,16 @@
 #   pulse_server_stop
 #
 # The folder holds the socket, the server's runtime files and its log; it is
-# a fresh temporary folder unless one is given.
+# a fresh temporary folder, removed again at the stop, unless one is given.
 
 pulse_server_start() {
-    PULSE_SERVER_DIR="${1:-$(mktemp -d /tmp/stevnaro-pulse.XXXXXX)}"
+    PULSE_SERVER_TEMPORARY=
+    if [ -n "${1:-}" ]; then
+        PULSE_SERVER_DIR="$1"
+    else
+        PULSE_SERVER_DIR="$(mktemp -d /tmp/stevnaro-pulse.XXXXXX)"
+        PULSE_SERVER_TEMPORARY=yes
+    fi
     mkdir -p "$PULSE_SERVER_DIR/runtime" "$PULSE_SERVER_DIR/home"
     chmod 700 "$PULSE_SERVER_DIR/runtime"
     local socket="$PULSE_SERVER_DIR/native"
@@ -42,5 +48,9 @@ pulse_server_stop() {
         kill "$PULSE_SERVER_PID" 2>/dev/null || true
         wait "$PULSE_SERVER_PID" 2>/dev/null || true
         PULSE_SERVER_PID=
+    fi
+    if [ -n "${PULSE_SERVER_TEMPORARY:-}" ]; then
+        rm -rf "$PULSE_SERVER_DIR"
+        PULSE_SERVER_TEMPORARY=
     fi
 }

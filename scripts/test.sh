@@ -8,6 +8,9 @@ jobs="$(nproc)"
 
 "$root/scripts/setup.sh" test
 export QT_QPA_PLATFORM=offscreen
+# The sound tests play to a private sound server's null sink.
+source "$root/scripts/pulse-server.sh"
+pulse_server_start
 
 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSTEVNARO_WERROR=ON -DSTEVNARO_BENCH=ON >/dev/null
 cmake --build "$root/build-test" -j"$jobs"
