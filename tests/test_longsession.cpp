@@ -10,7 +10,7 @@
 #include "helpers/BoxRecorder.h"
 #include "helpers/ModalAnswer.h"
 #include "helpers/StevnaroFormProbe.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,11 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMultimedia/QAudioDevice>
+#include <QtMultimedia/QMediaDevices>
 #include <array>
 #include <bitset>
 #include <random>

@@ -3,10 +3,10 @@
 #include "forms/VerdictSound.h"
 #include "helpers/BoxRecorder.h"
 #include "helpers/SinkRecorder.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 #include "support/Random.h"
 #include "support/UStringL.h"
-#include "support/Ufiles.h"
+#include "support/ui/Ufiles.h"
 
 #include <QAction>
 #include <QDateTime>

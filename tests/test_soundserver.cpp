@@ -1,7 +1,7 @@
 // The verdict sound when the sound server goes away and comes back. The test
 // runs a private PulseAudio server of its own, so that it can stop it.
 #include "helpers/SinkRecorder.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 #include <QDir>
 #include <QFile>
