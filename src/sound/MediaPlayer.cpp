@@ -6,6 +6,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMediaDevices>
 #include <QTimer>
@@ -65,6 +66,21 @@ bool ReadPcm(SNDFILE* file, int channels, QByteArray& pcm)
         total += framesRead;
     }
     return total <= maximumFrames;
+}
+
+// A sink runs the event loop in its destructor, so it is never deleted from
+// inside a caller (a verdict handler, a window's destructor): it stops at
+// once and goes when the event loop next gets to it, or at the latest when
+// the application ends.
+void DisposeOf(std::unique_ptr<QAudioSink> sink)
+{
+    [[maybe_unused]] static const bool flushAtExit = [] {
+        qAddPostRoutine(
+            [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+        return true;
+    }();
+    sink->stop();
+    sink.release()->deleteLater();
 }
 } // namespace
 
@@ -202,8 +218,7 @@ void TMediaPlayer::ReleaseSink()
 {
     if (m_playback->sink) {
         m_playback->sink->disconnect(this);
-        m_playback->sink->stop();
-        m_playback->sink.reset();
+        DisposeOf(std::move(m_playback->sink));
     }
 }
 
