@@ -11,7 +11,7 @@ packages=(
 )
 if [ "${1:-}" = test ]; then
     packages+=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream
-        pulseaudio pulseaudio-utils)
+        xvfb xauth dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
 fi
 
 missing=()
