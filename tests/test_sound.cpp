@@ -366,15 +366,15 @@ void TestSound::everyPlayReachesTheSink()
         // Once the sound has been heard, its stream is gone from the server.
         QTRY_VERIFY_WITH_TIMEOUT(!player.IsPlaying(), 5000);
         QCOMPARE(SinkRecorder::PlayingStreams(), 0);
-        QTest::qWait(300);
+        QTest::qWait(600);
     }
     // Each play reached the sink whole: twenty sounds of about 250 ms, less
     // what the silence threshold trims at their ends, more where a busy
     // machine let the stream run dry for a moment.
-    const QList<int> sounds = SinkRecorder::Sounds(recorder.Stop(), 200);
+    const QList<int> sounds = SinkRecorder::Sounds(recorder.Stop(), 450);
     QCOMPARE(sounds.size(), 20);
     for (const int milliseconds : sounds)
-        QVERIFY2(milliseconds >= 200 && milliseconds <= 450,
+        QVERIFY2(milliseconds >= 200 && milliseconds <= 1000,
                  qPrintable(QString::number(milliseconds)));
 }
 

@@ -4,6 +4,7 @@
 #include "sound/MediaPlayer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -131,11 +132,18 @@ void TestSoundServer::playsAgainWhenTheServerIsBack()
     // The server restarts at once: the multimedia layer tries once to
     // reconnect, three seconds after it lost the server, and gives up for
     // good if the server is not back by then.
+    QElapsedTimer away;
+    away.start();
     StopServer();
     player.Play();
     QVERIFY(StartServer());
+    const qint64 awayMs = away.elapsed();
     // The play without a server neither hung nor kept a stream.
     QTRY_VERIFY_WITH_TIMEOUT(!player.IsPlaying(), 5000);
+    if (awayMs > 2500)
+        QSKIP(qPrintable(QStringLiteral("The server took %1 ms to come back, too long for the "
+                                        "multimedia layer's one reconnection after 3 s.")
+                             .arg(awayMs)));
     // From the reconnection on, every play is heard again.
     QTRY_VERIFY_WITH_TIMEOUT(PlayHeard(player), 20000);
     for (int play = 0; play < 3; ++play)
