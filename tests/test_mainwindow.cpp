@@ -378,7 +378,8 @@ private slots:
         QVERIFY(form().LbForklaring->text().isEmpty());
         QTest::mouseClick(form().BtPlus, Qt::LeftButton);
         QCOMPARE(form().LbForklaring->text(),
-                 QStringLiteral("Strømmen sætter mod bagbord: ret op mod strømmen.\n"
+                 QStringLiteral("Du svarede 130°.\n"
+                                "Strømmen sætter mod bagbord: ret op mod strømmen.\n"
                                 "Sejl.K.rv. = 123 + 7 = 130"));
         QTest::mouseClick(form().BtNy, Qt::LeftButton);
         QVERIFY(form().LbForklaring->text().isEmpty());

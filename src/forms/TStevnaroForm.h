@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercise/ExerciseState.h"
+#include "exercise/StudentAnswer.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -9,6 +10,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPainter;
 class QPushButton;
@@ -42,6 +44,7 @@ public:
     QAction* N3;
     QAction* Opgavetyper1;
     QAction* Traening1;
+    QAction* SkrivSelv1;
     QAction* Hjlp1;
     QAction* Indhold1;
     QAction* Hjlp2;
@@ -71,6 +74,9 @@ public:
     TPaintBox* PaintBox1;
     TBevel* Bevel2;
     QLabel* LbForklaring;
+    // Typed answers: the field where the answer buttons stand and its message.
+    QLineEdit* EdSvar;
+    QLabel* LbSvarBesked;
 
     void BtMinusClick();
     void BtPlusClick();
@@ -84,6 +90,8 @@ public:
     void Indhold1Click();
     void BitBtn1Click();
     void Statistik1Click();
+    void SkrivSelv1Click();
+    void EdSvarEnter();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,12 +109,14 @@ private:
 
     void ShowExercise();
     void NewExercise();
-    // Both answer buttons: the verdict, the right course and the sketch.
-    void Answer(bool right);
+    // Every answer, from a button or typed: the verdict, the right course and the sketch.
+    void Answer(const StudentAnswer& answer);
     void ShowCorrect();
     void ShowWrong();
     void ShowVerdict(const QString& text, const QColor& colour);
-    void ShowExplanation();
+    void ShowExplanation(const StudentAnswer& answer);
+    // Buttons or the typed field, for the mode and the state of the exercise on show.
+    void ShowAnswerSlot();
 
     void ShowSketchPanel();
     void HideSketchPanel();
@@ -121,6 +131,9 @@ private:
     int FAnswered = 0;
     int FCorrect = 0;
     QMenu* FTrainingMenu = nullptr;
+    // Holds the answer buttons, so the typed mode can put them away without hiding
+    // BtMinus, whose hidden state means "answered".
+    QWidget* FAnswerButtons = nullptr;
     QMenu* FHelpMenu = nullptr;
 };
 
