@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -276,6 +277,22 @@ private slots:
         });
         form().Statistik1->trigger();
         QCOMPARE(answeredLine, QStringLiteral("Du har svaret på 10 af dem."));
+    }
+
+    // The usage topic names the command and quotes the field's message as the program shows them.
+    void usageHelpDescribesTheMode()
+    {
+        QFile file(qEnvironmentVariable("STEVNARO_SOURCE_DIR") +
+                   QStringLiteral("/resources/help/STEVNARO.HLP"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString help = QString::fromUtf8(file.readAll());
+        const qsizetype start = help.indexOf(QStringLiteral("<a name=\"2\">"));
+        QVERIFY(start >= 0);
+        const QString usage =
+            help.mid(start, help.indexOf(QStringLiteral("<hr>"), start) - start).simplified();
+        QVERIFY(usage.contains(form().SkrivSelv1->text()));
+        QVERIFY(usage.contains(CourseInputMessage()));
+        QVERIFY(usage.contains(QStringLiteral("Du svarede 130°.")));
     }
 };
 
