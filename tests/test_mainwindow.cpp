@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(form().LbForklaring->text(),
                  QStringLiteral("Du svarede 130°.\n"
                                 "Strømmen sætter mod bagbord: ret op mod strømmen.\n"
-                                "Sejl.K.rv. = 123 + 7 = 130"));
+                                "Sejl.K.rv. = 123° + 7° = 130°"));
         QTest::mouseClick(form().BtNy, Qt::LeftButton);
         QVERIFY(form().LbForklaring->text().isEmpty());
     }

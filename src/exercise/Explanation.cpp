@@ -1,5 +1,6 @@
 #include "exercise/Explanation.h"
 
+#include "exercise/CourseInput.h"
 #include "exercise/ExerciseTexts.h"
 #include "support/Umath.h"
 
@@ -9,16 +10,14 @@ QString Arithmetic(const ExerciseState& exercise, const QString& rightName)
 {
     const int raw = exercise.FMinusIsRight ? exercise.FGivenCourse - exercise.FCorrection
                                            : exercise.FGivenCourse + exercise.FCorrection;
-    QString line = QStringLiteral("%1 = %2 %3 %4 = %5")
-                       .arg(rightName)
-                       .arg(exercise.FGivenCourse)
-                       .arg(exercise.FMinusIsRight ? QLatin1Char('-') : QLatin1Char('+'))
-                       .arg(exercise.FCorrection)
-                       .arg(raw);
-    // Past north the sum wraps into 0..359.
+    // Courses as the exam writes them; the correction and a sum past north are plain degrees.
+    QString line = QStringLiteral("%1 = %2 %3 %4° = ")
+                       .arg(rightName, FormatCourse(exercise.FGivenCourse),
+                            exercise.FMinusIsRight ? QStringLiteral("-") : QStringLiteral("+"))
+                       .arg(exercise.FCorrection);
     if (raw != exercise.FRightCourse)
-        line += QStringLiteral(" = %1").arg(exercise.FRightCourse);
-    return line;
+        line += QStringLiteral("%1° = ").arg(raw);
+    return line + FormatCourse(exercise.FRightCourse);
 }
 
 QString SideName(bool port)
