@@ -6,8 +6,9 @@
 
 #include <QString>
 
-// How an answer was given: by the plus and minus buttons or by typing the course.
-enum class AnswerMode { Buttons, Typed };
+// How an answer was given: by the plus and minus buttons or by typing the course. The values
+// are fixed, so a stored answer keeps its meaning.
+enum class AnswerMode { Buttons = 0, Typed = 1 };
 
 struct StudentAnswer {
     int course = 0;
