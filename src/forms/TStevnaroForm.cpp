@@ -4,6 +4,7 @@
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
+#include "exercise/StudentAnswer.h"
 #include "forms/Fabout.h"
 #include "forms/HelpRequest.h"
 #include "forms/TBevel.h"
@@ -323,7 +324,7 @@ void TStevnaroForm::CreateControls()
     Label3->setAccessibleName(QStringLiteral("Bedømmelse"));
     LbForklaring->setAccessibleName(QStringLiteral("Forklaring"));
     EdSvar->setAccessibleName(QStringLiteral("Dit svar"));
-    // The field's Enter answers or poses, and must not reach the default button.
+    // Enter in the field answers; it must not go on to the default button "&Tilpas".
     EdSvar->installEventFilter(this);
 
     connect(BtMinus, &QPushButton::clicked, this, &TStevnaroForm::BtMinusClick);

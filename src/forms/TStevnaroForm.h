@@ -2,7 +2,6 @@
 #pragma once
 
 #include "exercise/ExerciseState.h"
-#include "exercise/StudentAnswer.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -18,6 +17,7 @@ class TBevel;
 class TCanvas;
 class TMediaPlayer;
 class TPaintBox;
+struct StudentAnswer;
 
 // Where the sound step looked for right- and wrong-answer sounds this run.
 extern QString SoundFolderRight;
