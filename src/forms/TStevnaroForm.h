@@ -15,6 +15,7 @@ class QPainter;
 class QPushButton;
 class TBevel;
 class TCanvas;
+class TChainForm;
 class TMediaPlayer;
 class TPaintBox;
 struct StudentAnswer;
@@ -45,6 +46,7 @@ public:
     QAction* Opgavetyper1;
     QAction* Traening1;
     QAction* SkrivSelv1;
+    QAction* HeleKaeden1;
     QAction* Hjlp1;
     QAction* Indhold1;
     QAction* Hjlp2;
@@ -92,6 +94,7 @@ public:
     void Statistik1Click();
     void SkrivSelv1Click();
     void EdSvarEnter();
+    void HeleKaeden1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,6 +137,8 @@ private:
     // Holds the answer buttons, so the typed mode can put them away without hiding
     // BtMinus, whose hidden state means "answered".
     QWidget* FAnswerButtons = nullptr;
+    // Created when first opened, so start-up does not grow.
+    TChainForm* FChainForm = nullptr;
     QMenu* FHelpMenu = nullptr;
 };
 
