@@ -12,7 +12,7 @@ packages=(
 )
 if [ "${1:-}" = test ]; then
     packages+=(libbenchmark-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream
-        xvfb xauth dbus at-spi2-core python3-pyatspi)
+        xvfb xauth dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
 fi
 if [ "${1:-}" = probe ]; then
     packages+=(libbenchmark-dev xvfb x11-utils python3-xlib)

@@ -123,6 +123,9 @@ private slots:
         // The sound step ran: a sound was opened, and nothing was shown.
         QVERIFY(!StevnaroForm->MediaPlayer1->FileName().isEmpty());
         QVERIFY(boxes.boxes.isEmpty());
+        // With an output device the sound plays first; once it has been
+        // heard, its stream and the stream's timers are gone.
+        QTRY_VERIFY_WITH_TIMEOUT(!StevnaroForm->MediaPlayer1->IsPlaying(), 5000);
         QCOMPARE(RunningTimers(), QStringList());
     }
 

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMultimedia/QAudioDevice>
+#include <QtMultimedia/QMediaDevices>
 #include <array>
 #include <bitset>
 #include <random>
@@ -181,10 +183,13 @@ private:
     void Tilpas(bool confirm, std::mt19937& random);
     void Statistics(bool reset);
     QString BrokenInvariant() const;
+    void CheckSoundStarted();
 
     QTemporaryDir m_soundFolder;
     QString m_previousFolder;
     Model m_model;
+    bool m_hasOutputDevice = false;
+    int m_soundsStarted = 0;
     // What went wrong inside an action or its modal dialog, checked once the
     // action is over.
     QString m_actionProblem;
@@ -206,6 +211,7 @@ void TestLongSession::initTestCase()
     QVERIFY(QDir::setCurrent(m_soundFolder.path()));
     SoundFolderRight.clear();
     SoundFolderWrong.clear();
+    m_hasOutputDevice = !QMediaDevices::defaultAudioOutput().isNull();
 
     CreateForms(QRect(0, 0, 1280, 1024));
     form().show();
@@ -245,8 +251,22 @@ void TestLongSession::randomActionsKeepTheWindowConsistent()
                                                   .arg(step)
                                                   .arg(QLatin1String(NameOf(action)), broken)));
     }
-    // The sound step got as far as opening a sound.
+    // The sound step got as far as opening a sound, and with an output
+    // device it started every one.
     QVERIFY(!form().MediaPlayer1->FileName().isEmpty());
+    if (m_hasOutputDevice)
+        QVERIFY(m_soundsStarted > 0);
+}
+
+void TestLongSession::CheckSoundStarted()
+{
+    const TMediaPlayer& player = *form().MediaPlayer1;
+    if (player.Error() != 0 || !player.IsPlaying())
+        m_actionProblem = QStringLiteral("the verdict sound did not start: error %1, %2")
+                              .arg(player.Error())
+                              .arg(player.ErrorMessage());
+    else
+        ++m_soundsStarted;
 }
 
 void TestLongSession::Perform(Action action, std::mt19937& random)
@@ -277,6 +297,8 @@ void TestLongSession::Perform(Action action, std::mt19937& random)
         const QString verdict = right ? QStringLiteral("Rigtigt !") : QStringLiteral("Forkert !");
         if (form().Label3->text() != verdict)
             m_actionProblem = Mismatch("the verdict", form().Label3->text(), verdict);
+        else if (m_model.soundOn && m_hasOutputDevice)
+            CheckSoundStarted();
         return;
     }
     case Action::SketchBox:

@@ -400,8 +400,9 @@ private slots:
         QVERIFY(form().LbForklaring->text().isEmpty());
         QTest::mouseClick(form().BtPlus, Qt::LeftButton);
         QCOMPARE(form().LbForklaring->text(),
-                 QStringLiteral("Strømmen sætter mod bagbord: hold op mod strømmen.\n"
-                                "Sejl.K.rv. = 123 + 7 = 130"));
+                 QStringLiteral("Du svarede 130°.\n"
+                                "Strømmen sætter mod bagbord: hold op mod strømmen.\n"
+                                "Sejl.K.rv. = 123° + 7° = 130°"));
         QTest::mouseClick(form().BtNy, Qt::LeftButton);
         QVERIFY(form().LbForklaring->text().isEmpty());
     }
@@ -416,9 +417,10 @@ private slots:
         StevnaroFormProbe::Pose(form(), PlusIsRight());
         QTest::mouseClick(form().BtPlus, Qt::LeftButton);
         QCOMPARE(nameOf(form().Label3), QStringLiteral("Rigtigt !"));
-        QCOMPARE(nameOf(form().LbForklaring),
-                 QStringLiteral("Strømmen sætter mod bagbord: hold op mod strømmen. "
-                                "Sejl.K.rv. = 123 + 7 = 130"));
+        QCOMPARE(
+            nameOf(form().LbForklaring),
+            QStringLiteral("Du svarede 130°. Strømmen sætter mod bagbord: hold op mod strømmen. "
+                           "Sejl.K.rv. = 123° + 7° = 130°"));
         StevnaroFormProbe::Pose(form(), PlusIsRight());
         QVERIFY(nameOf(form().LbForklaring).isEmpty());
         QTest::mouseClick(form().BtMinus, Qt::LeftButton);

@@ -2,6 +2,7 @@
 // folder, drawing a file, and the whole sound step after a verdict.
 #include "forms/VerdictSound.h"
 #include "helpers/BoxRecorder.h"
+#include "helpers/SinkRecorder.h"
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
 #include "support/UStringL.h"
@@ -41,17 +42,22 @@ enum class Entry {
     SixtySeconds,    // exactly as long as allowed
     SixtyOneSeconds, // one frame longer than allowed
     Pipe,            // a named pipe with no writer
+    LargestSize,     // 4 channels at 48 kHz that decode to exactly the size cap
+    OverSize,        // the same with one frame more
+    ManyChannels,    // a small FLAC of 8 channels at 655,350 Hz, over the cap
+    SparseHuge,      // a sparse 1 GiB wave whose header claims 256 channels
 };
 
-void WriteWave(const QString& path, sf_count_t frames, int rate)
+void WriteWave(const QString& path, sf_count_t frames, int rate, int channels = 1,
+               int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16)
 {
     SF_INFO info{};
     info.samplerate = rate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    info.channels = channels;
+    info.format = format;
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     QVERIFY2(file != nullptr, sf_strerror(nullptr));
-    std::vector<short> samples(static_cast<std::size_t>(frames));
+    std::vector<short> samples(static_cast<std::size_t>(frames * channels));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<short>(static_cast<int>(i % 16) * 1000 - 8000);
     QCOMPARE(sf_writef_short(file, samples.data(), frames), frames);
@@ -119,6 +125,28 @@ void MakeEntry(const QString& path, Entry kind)
     case Entry::Pipe:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         break;
+    case Entry::LargestSize:
+        WriteWave(path, TMediaPlayer::MaximumSamples / 4, 48000, 4);
+        break;
+    case Entry::OverSize:
+        WriteWave(path, TMediaPlayer::MaximumSamples / 4 + 1, 48000, 4);
+        break;
+    case Entry::ManyChannels:
+        WriteWave(path, 2 * 655350, 655350, 8, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+        break;
+    case Entry::SparseHuge: {
+        constexpr qint64 Size = qint64(1) << 30;
+        QByteArray wave = PatchFormat<quint16>(WaveBytes(scratch).left(44), 2, 256);
+        wave = PatchFormat<quint32>(wave, 4, 48000);
+        wave = PatchFormat<quint32>(wave, 8, 256 * 48000 * 2);
+        wave = PatchFormat<quint16>(wave, 12, 256 * 2);
+        qToLittleEndian(quint32(Size - 8), wave.data() + 4);
+        qToLittleEndian(quint32(Size - 44), wave.data() + 40);
+        WriteBytes(path, wave);
+        QFile file(path);
+        QVERIFY(file.resize(Size));
+        break;
+    }
     }
 }
 
@@ -160,6 +188,7 @@ private slots:
     void openRaisesLayerError();
     void openClosesWhatWasOpen();
     void playWithoutDeviceOnlyRecords();
+    void everyPlayReachesTheSink();
     void shippedSoundsAreShortMonoWaves_data();
     void shippedSoundsAreShortMonoWaves();
 
@@ -176,6 +205,9 @@ private slots:
     void noMatchingFileIsSilent();
     void deletedFolderIsAskedForAndRemembered();
     void cancelStartsOverFromCurrentFolder();
+    void deletedCurrentFolderIsAskedForEveryTime();
+    void startFolderFallsBackToInstalledSounds_data();
+    void startFolderFallsBackToInstalledSounds();
     void unplayableEntryShowsErrorDialog_data();
     void unplayableEntryShowsErrorDialog();
     void nonUtf8NameIsLeftOut();
@@ -211,6 +243,7 @@ void TestSound::openAcceptsPlayableWaves_data()
     QTest::addColumn<Entry>("kind");
     QTest::addRow("half a second") << Entry::Wave;
     QTest::addRow("exactly sixty seconds") << Entry::SixtySeconds;
+    QTest::addRow("exactly the size cap") << Entry::LargestSize;
 }
 
 void TestSound::openAcceptsPlayableWaves()
@@ -244,6 +277,13 @@ void TestSound::openRaisesLayerError_data()
     QTest::addRow("header claims 1 Hz") << Entry::OneHertz << TMediaPlayer::ErrorTooLong << tooLong;
     QTest::addRow("one frame over sixty seconds")
         << Entry::SixtyOneSeconds << TMediaPlayer::ErrorTooLong << tooLong;
+    const QString tooLarge = QStringLiteral("Lydfilen fylder for meget til at blive afspillet.");
+    QTest::addRow("one frame over the size cap")
+        << Entry::OverSize << TMediaPlayer::ErrorTooLarge << tooLarge;
+    QTest::addRow("8 channels at 655,350 Hz")
+        << Entry::ManyChannels << TMediaPlayer::ErrorTooLarge << tooLarge;
+    QTest::addRow("sparse 1 GiB claiming 256 channels")
+        << Entry::SparseHuge << TMediaPlayer::ErrorTooLarge << tooLarge;
 }
 
 void TestSound::openRaisesLayerError()
@@ -304,6 +344,38 @@ void TestSound::playWithoutDeviceOnlyRecords()
     QVERIFY(!player.ErrorMessage().isEmpty());
     player.Play();
     QCOMPARE(player.Error(), TMediaPlayer::ErrorNoDevice);
+}
+
+void TestSound::everyPlayReachesTheSink()
+{
+    const QString unavailable = SinkRecorder::Unavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    // A quarter of a second, so twenty plays with pauses stay short.
+    const QString path = m_root->filePath(QStringLiteral("j1.wav"));
+    WriteWave(path, 2000, 8000);
+    SinkRecorder recorder;
+    QVERIFY(recorder.Start());
+    TMediaPlayer player;
+    player.SetFileName(path);
+    for (int play = 1; play <= 20; ++play) {
+        player.Open();
+        player.Play();
+        QCOMPARE(player.Error(), 0);
+        QVERIFY(player.IsPlaying());
+        // Once the sound has been heard, its stream is gone from the server.
+        QTRY_VERIFY_WITH_TIMEOUT(!player.IsPlaying(), 5000);
+        QCOMPARE(SinkRecorder::PlayingStreams(), 0);
+        QTest::qWait(600);
+    }
+    // Each play reached the sink whole: twenty sounds of about 250 ms, less
+    // what the silence threshold trims at their ends, more where a busy
+    // machine let the stream run dry for a moment.
+    const QList<int> sounds = SinkRecorder::Sounds(recorder.Stop(), 450);
+    QCOMPARE(sounds.size(), 20);
+    for (const int milliseconds : sounds)
+        QVERIFY2(milliseconds >= 200 && milliseconds <= 1000,
+                 qPrintable(QString::number(milliseconds)));
 }
 
 void TestSound::shippedSoundsAreShortMonoWaves_data()
@@ -586,6 +658,73 @@ void TestSound::cancelStartsOverFromCurrentFolder()
     QCOMPARE(recorder.boxes.size(), 1);
     QCOMPARE(variable, currentFolder);
     QCOMPARE(player.FileName(), currentFolder + QStringLiteral("j1.wav"));
+}
+
+void TestSound::deletedCurrentFolderIsAskedForEveryTime()
+{
+    const QString start =
+        MakeFolder(*m_root, QStringLiteral("start"), {{QStringLiteral("j1.wav"), Entry::Wave}});
+    QVERIFY(QDir::setCurrent(start));
+    BoxRecorder recorder;
+    TMediaPlayer player;
+    QString variable;
+    PlayVerdictSound(&m_soundSwitch, variable, RightMask, player);
+    QCOMPARE(player.FileName(), start + Separator + QStringLiteral("j1.wav"));
+
+    // The system has no path for a deleted current folder; the folder is
+    // reported missing at every verdict, never swapped for the root.
+    QVERIFY(QDir(start).removeRecursively());
+    player.SetFileName(QString());
+    for (int verdict = 1; verdict <= 3; ++verdict) {
+        PlayVerdictSound(&m_soundSwitch, variable, RightMask, player);
+        QCOMPARE(recorder.boxes.size(), verdict);
+        QCOMPARE(recorder.boxes.last().text, MissingFolderText(start + Separator));
+        QCOMPARE(recorder.directoryStarts.last(), start + Separator);
+        QCOMPARE(variable, QString());
+        QCOMPARE(player.FileName(), QString());
+    }
+}
+
+void TestSound::startFolderFallsBackToInstalledSounds_data()
+{
+    QTest::addColumn<QStringList>("current");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<bool>("currentExists");
+    QTest::addColumn<bool>("installedChosen");
+
+    const QStringList none;
+    const QStringList sounds{QStringLiteral("j1.wav"), QStringLiteral("n1.wav")};
+    QTest::addRow("right sounds here") << QStringList{"J1.WAV"} << sounds << true << false;
+    QTest::addRow("wrong sounds here") << QStringList{"n1.wav"} << sounds << true << false;
+    QTest::addRow("no sounds here") << QStringList{"x.wav"} << sounds << true << true;
+    QTest::addRow("none here or installed") << none << none << true << false;
+    QTest::addRow("current folder deleted") << none << sounds << false << false;
+}
+
+void TestSound::startFolderFallsBackToInstalledSounds()
+{
+    QFETCH(QStringList, current);
+    QFETCH(QStringList, installed);
+    QFETCH(bool, currentExists);
+    QFETCH(bool, installedChosen);
+
+    QList<std::pair<QString, Entry>> currentEntries;
+    for (const QString& name : current)
+        currentEntries.append({name, Entry::Empty});
+    QList<std::pair<QString, Entry>> installedEntries;
+    for (const QString& name : installed)
+        installedEntries.append({name, Entry::Empty});
+    const QString here = MakeFolder(*m_root, QStringLiteral("here"), currentEntries);
+    const QString sounds =
+        MakeFolder(*m_root, QStringLiteral("prefix/share/stevnaro/sounds"), installedEntries);
+    const QString program = MakeFolder(*m_root, QStringLiteral("prefix/bin"), {});
+    QVERIFY(QDir::setCurrent(here));
+    // Known before it goes, as the program's start folder is.
+    QCOMPARE(CurrentFolder(), here);
+    if (!currentExists)
+        QVERIFY(QDir(here).removeRecursively());
+
+    QCOMPARE(SoundStartFolder(program), installedChosen ? sounds : here);
 }
 
 void TestSound::unplayableEntryShowsErrorDialog_data()

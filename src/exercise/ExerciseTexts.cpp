@@ -1,6 +1,6 @@
 #include "exercise/ExerciseTexts.h"
 
-#include "support/Umath.h"
+#include "exercise/StudentAnswer.h"
 
 #include <array>
 
@@ -53,10 +53,8 @@ ExerciseTexts TextsFor(const ExerciseState& exercise)
                                                          exercise.FFactorText + QStringLiteral(")")
                                                    : row.factorStem + exercise.FFactorText;
     }
-    texts.plusCaption =
-        QString::number(NormalizeAngle(exercise.FGivenCourse + exercise.FCorrection));
-    texts.minusCaption =
-        QString::number(NormalizeAngle(exercise.FGivenCourse - exercise.FCorrection));
+    texts.plusCaption = QString::number(PlusCourse(exercise));
+    texts.minusCaption = QString::number(MinusCourse(exercise));
     texts.rightValue = exercise.FMinusIsRight ? texts.minusCaption : texts.plusCaption;
     return texts;
 }

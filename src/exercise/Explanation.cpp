@@ -1,6 +1,7 @@
 // The rule and the equation behind an answered exercise, in Danish.
 #include "exercise/Explanation.h"
 
+#include "exercise/CourseInput.h"
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
 
@@ -12,17 +13,17 @@ QString Arithmetic(const ExerciseState& exercise, const QString& rightName)
 {
     const int raw = exercise.FMinusIsRight ? exercise.FGivenCourse - exercise.FCorrection
                                            : exercise.FGivenCourse + exercise.FCorrection;
-    QString line = QStringLiteral("%1 = %2 %3 %4")
-                       .arg(rightName)
-                       .arg(exercise.FGivenCourse)
-                       .arg(exercise.FMinusIsRight ? MinusSign : QLatin1Char('+'))
+    // Courses as the exam writes them; the correction and the turn of 360 are plain degrees.
+    QString line = QStringLiteral("%1 = %2 %3 %4°")
+                       .arg(rightName, FormatCourse(exercise.FGivenCourse),
+                            exercise.FMinusIsRight ? QString(MinusSign) : QStringLiteral("+"))
                        .arg(exercise.FCorrection);
     // Past north the turn of 360 is written out, so the equation stays true.
     if (raw >= 360)
-        line += QStringLiteral(" %1 360").arg(MinusSign);
+        line += QStringLiteral(" %1 360°").arg(MinusSign);
     else if (raw < 0)
-        line += QStringLiteral(" + 360");
-    return line + QStringLiteral(" = %1").arg(exercise.FRightCourse);
+        line += QStringLiteral(" + 360°");
+    return line + QStringLiteral(" = %1").arg(FormatCourse(exercise.FRightCourse));
 }
 
 QString SideName(bool port)

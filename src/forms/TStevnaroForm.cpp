@@ -1,8 +1,10 @@
 #include "forms/TStevnaroForm.h"
 
+#include "exercise/CourseInput.h"
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
+#include "exercise/StudentAnswer.h"
 #include "forms/Fabout.h"
 #include "forms/FormControls.h"
 #include "forms/FormFonts.h"
@@ -30,6 +32,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -156,6 +159,8 @@ void TStevnaroForm::CreateMenu()
     FTrainingMenu = bar->addMenu(QStringLiteral("T&ræning"));
     Traening1 = FTrainingMenu->menuAction();
     Traening1->setObjectName(QStringLiteral("Traening1"));
+    SkrivSelv1 = MakeAction(FTrainingMenu, "SkrivSelv1", QStringLiteral("Skriv selv kursen"));
+    SkrivSelv1->setCheckable(true);
     HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
     HeleKaeden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
@@ -178,6 +183,7 @@ void TStevnaroForm::CreateMenu()
     connect(Indhold1, &QAction::triggered, this, &TStevnaroForm::Indhold1Click);
     connect(Hjlp2, &QAction::triggered, this, &TStevnaroForm::Hjlp2Click);
     connect(OmStevnaro1, &QAction::triggered, this, &TStevnaroForm::OmStevnaro1Click);
+    connect(SkrivSelv1, &QAction::triggered, this, &TStevnaroForm::SkrivSelv1Click);
     connect(HeleKaeden1, &QAction::triggered, this, &TStevnaroForm::HeleKaeden1Click);
 }
 
@@ -241,10 +247,24 @@ void TStevnaroForm::CreateControls()
     LbSatning = MakeLabel(Panel1, "LbSatning", QRect(0, 64, 65, 16));
     LbStromValue = MakeLabel(Panel1, "LbStromValue", QRect(110, 64, 90, 16));
     Label2 = MakeLabel(Panel1, "Label2", QRect(4, 80, 196, 16), QString(49, QLatin1Char('-')));
-    BtMinus = MakeButton(Panel1, "BtMinus", QRect(111, 96, 89, 25), QString());
+    FAnswerButtons = new QWidget(Panel1);
+    FAnswerButtons->setObjectName(QStringLiteral("AnswerButtons"));
+    FAnswerButtons->setGeometry(111, 96, 89, 57);
+    BtMinus = MakeButton(FAnswerButtons, "BtMinus", QRect(0, 0, 89, 25), QString());
     LbRigtig = MakeLabel(Panel1, "LbRigtig", QRect(0, 112, 54, 16));
     LbRigtigValue = MakeLabel(Panel1, "LbRigtigValue", QRect(110, 112, 90, 16));
-    BtPlus = MakeButton(Panel1, "BtPlus", QRect(111, 128, 89, 25), QString());
+    BtPlus = MakeButton(FAnswerButtons, "BtPlus", QRect(0, 32, 89, 25), QString());
+    // On the row of the course asked for, whose name labels it.
+    EdSvar = new QLineEdit(Panel1);
+    EdSvar->setObjectName(QStringLiteral("EdSvar"));
+    EdSvar->setGeometry(110, 109, 90, 22);
+    EdSvar->setMaxLength(20);
+    EdSvar->hide();
+    LbRigtig->setBuddy(EdSvar);
+    LbSvarBesked = MakeLabel(Panel1, "LbSvarBesked", QRect(0, 136, 200, 52));
+    LbSvarBesked->setWordWrap(true);
+    LbSvarBesked->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LbSvarBesked->hide();
 
     CheckBox1 = new QCheckBox(QStringLiteral("Vis skitse"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -285,7 +305,8 @@ void TStevnaroForm::CreateControls()
 
     setTabOrder(BtNy, BtMinus);
     setTabOrder(BtMinus, BtPlus);
-    setTabOrder(BtPlus, CheckBox1);
+    setTabOrder(BtPlus, EdSvar);
+    setTabOrder(EdSvar, CheckBox1);
     setTabOrder(CheckBox1, BitBtn1);
     setTabOrder(BitBtn1, BtIndstil);
     // "&Ny" has tab order 0, so the window opens with the focus on it.
@@ -295,6 +316,9 @@ void TStevnaroForm::CreateControls()
     BtPlus->setAccessibleName(QStringLiteral("Plus"));
     Label3->setAccessibleDescription(QStringLiteral("Bedømmelse"));
     LbForklaring->setAccessibleDescription(QStringLiteral("Forklaring"));
+    EdSvar->setAccessibleName(QStringLiteral("Dit svar"));
+    // Enter in the field answers; it must not go on to the default button "&Tilpas".
+    EdSvar->installEventFilter(this);
 
     connect(BtMinus, &QPushButton::clicked, this, &TStevnaroForm::BtMinusClick);
     connect(BtPlus, &QPushButton::clicked, this, &TStevnaroForm::BtPlusClick);
@@ -368,6 +392,7 @@ void TStevnaroForm::ShowExercise()
     BtPlus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.plusCaption);
     BtMinus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.minusCaption);
     LbRigtigValue->setAccessibleName(texts.rightName + QLatin1Char(' ') + texts.rightValue);
+    EdSvar->setAccessibleDescription(texts.rightName);
     LbForklaring->clear();
     SetAccessibleText(LbForklaring, QString());
 
@@ -390,6 +415,9 @@ void TStevnaroForm::NewExercise()
     GenerateExercise(FExercise);
     ShowExercise();
     PaintBox1->repaint();
+    EdSvar->clear();
+    LbSvarBesked->clear();
+    ShowAnswerSlot();
 }
 
 void TStevnaroForm::BtNyClick()
@@ -399,28 +427,61 @@ void TStevnaroForm::BtNyClick()
 
 void TStevnaroForm::BtMinusClick()
 {
-    Answer(FExercise.FMinusIsRight);
+    Answer(ButtonAnswer(FExercise, true));
 }
 
 void TStevnaroForm::BtPlusClick()
 {
-    Answer(!FExercise.FMinusIsRight);
+    Answer(ButtonAnswer(FExercise, false));
 }
 
-void TStevnaroForm::Answer(bool right)
+void TStevnaroForm::EdSvarEnter()
+{
+    const std::optional<int> course = ParseCourse(EdSvar->text());
+    if (!course) {
+        LbSvarBesked->setText(CourseInputMessage());
+        return;
+    }
+    Answer(JudgeAnswer(FExercise, *course, AnswerMode::Typed));
+}
+
+void TStevnaroForm::Answer(const StudentAnswer& answer)
 {
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
-    if (right)
+    if (answer.right)
         ShowCorrect();
     else
         ShowWrong();
-    ShowExplanation();
+    ShowExplanation(answer);
     if (!CheckBox1->isChecked())
         ShowSketchPanel();
     PaintBox1->repaint();
     ++FAnswered;
+    LbSvarBesked->clear();
+    ShowAnswerSlot();
+}
+
+void TStevnaroForm::ShowAnswerSlot()
+{
+    const bool typed = SkrivSelv1->isChecked();
+    const bool posed = !BtMinus->isHidden();
+    FAnswerButtons->setVisible(!typed);
+    EdSvar->setVisible(typed && posed);
+    LbSvarBesked->setVisible(typed && posed);
+    if (!typed)
+        return;
+    // Digits and Enter alone drill: the field while posed, then "&Ny" for the next Enter.
+    if (posed)
+        EdSvar->setFocus();
+    else
+        BtNy->setFocus();
+}
+
+void TStevnaroForm::SkrivSelv1Click()
+{
+    ShowAnswerSlot();
 }
 
 void TStevnaroForm::ShowVerdict(const QString& text, const QColor& colour)
@@ -451,9 +512,9 @@ void TStevnaroForm::ShowWrong()
     PlayVerdictSound(Lyd1, SoundFolderWrong, WrongSoundMask, *MediaPlayer1);
 }
 
-void TStevnaroForm::ShowExplanation()
+void TStevnaroForm::ShowExplanation(const StudentAnswer& answer)
 {
-    const QStringList lines = ExplanationFor(FExercise);
+    const QStringList lines = QStringList{AnsweredLine(answer)} + ExplanationFor(FExercise);
     LbForklaring->setText(lines.join(QLatin1Char('\n')));
     SetAccessibleText(LbForklaring, lines.join(QLatin1Char(' ')));
 }
@@ -591,7 +652,7 @@ void TStevnaroForm::FormClose(QCloseEvent* event)
 
 void TStevnaroForm::keyPressEvent(QKeyEvent* event)
 {
-    const bool answerable = !BtMinus->isHidden();
+    const bool answerable = !BtMinus->isHidden() && !SkrivSelv1->isChecked();
     // Shift is allowed: "+" needs it on many keyboards.
     if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         switch (event->key()) {
@@ -619,6 +680,13 @@ void TStevnaroForm::keyPressEvent(QKeyEvent* event)
 
 bool TStevnaroForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == EdSvar && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EdSvarEnter();
+            return true;
+        }
+    }
     if (watched == FHelpMenu && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && FHelpMenu->activeAction() == Hjlp2) {
         FHelpMenu->close();

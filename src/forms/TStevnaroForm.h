@@ -9,6 +9,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPainter;
 class QPushButton;
@@ -17,6 +18,7 @@ class TCanvas;
 class TChainForm;
 class TMediaPlayer;
 class TPaintBox;
+struct StudentAnswer;
 
 // Where the sound step looked for right- and wrong-answer sounds this run.
 extern QString SoundFolderRight;
@@ -43,6 +45,7 @@ public:
     QAction* N3;
     QAction* Opgavetyper1;
     QAction* Traening1;
+    QAction* SkrivSelv1;
     QAction* HeleKaeden1;
     QAction* Hjlp1;
     QAction* Indhold1;
@@ -73,6 +76,9 @@ public:
     TPaintBox* PaintBox1;
     TBevel* Bevel2;
     QLabel* LbForklaring;
+    // Typed answers: the field where the answer buttons stand and its message.
+    QLineEdit* EdSvar;
+    QLabel* LbSvarBesked;
 
     void BtMinusClick();
     void BtPlusClick();
@@ -86,6 +92,8 @@ public:
     void Indhold1Click();
     void BitBtn1Click();
     void Statistik1Click();
+    void SkrivSelv1Click();
+    void EdSvarEnter();
     void HeleKaeden1Click();
 
 protected:
@@ -104,12 +112,14 @@ private:
 
     void ShowExercise();
     void NewExercise();
-    // Both answer buttons: the verdict, the right course and the sketch.
-    void Answer(bool right);
+    // Every answer, from a button or typed: the verdict, the right course and the sketch.
+    void Answer(const StudentAnswer& answer);
     void ShowCorrect();
     void ShowWrong();
     void ShowVerdict(const QString& text, const QColor& colour);
-    void ShowExplanation();
+    void ShowExplanation(const StudentAnswer& answer);
+    // Buttons or the typed field, for the mode and the state of the exercise on show.
+    void ShowAnswerSlot();
 
     void ShowSketchPanel();
     void HideSketchPanel();
@@ -124,6 +134,9 @@ private:
     int FAnswered = 0;
     int FCorrect = 0;
     QMenu* FTrainingMenu = nullptr;
+    // Holds the answer buttons, so the typed mode can put them away without hiding
+    // BtMinus, whose hidden state means "answered".
+    QWidget* FAnswerButtons = nullptr;
     // Created when first opened, so start-up does not grow.
     TChainForm* FChainForm = nullptr;
     QMenu* FHelpMenu = nullptr;

@@ -47,6 +47,11 @@ void TMediaPlayer::Play()
     RecordError(code, message);
 }
 
+bool TMediaPlayer::IsPlaying() const
+{
+    return m_backend && m_backend->IsPlaying();
+}
+
 void TMediaPlayer::Close()
 {
     if (m_backend)

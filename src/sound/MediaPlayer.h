@@ -1,7 +1,8 @@
 // The multimedia layer behind the verdict sounds: opens a wave file by name,
 // decodes it to 16-bit PCM in memory and plays it on the default output
-// device without holding the caller up. The work is done by the sound plugin
-// (sound/SoundBackend.h), loaded at the first Open.
+// device without holding the caller up. Each play gets a stream of its own,
+// released as soon as the sound has been heard. The work is done by the sound
+// plugin (sound/SoundBackend.h), loaded at the first Open.
 #pragma once
 
 #include <QObject>
@@ -34,9 +35,14 @@ public:
     static constexpr int ErrorNoDevice = 1003;
     static constexpr int ErrorFormatRefused = 1004;
     static constexpr int ErrorSinkRefused = 1005;
+    static constexpr int ErrorTooLarge = 1006;
+    static constexpr int ErrorNoMemory = 1007;
 
     // The longest sound that passes for a verdict sound.
     static constexpr int MaximumSeconds = 60;
+    // The most samples (frames times channels) a verdict sound may decode
+    // to: a minute of stereo at 48 kHz, about 11 MB.
+    static constexpr qint64 MaximumSamples = qint64(MaximumSeconds) * 48000 * 2;
 
     static QString NoDeviceText() { return QStringLiteral("Der er ingen lydenhed."); }
 
@@ -55,6 +61,9 @@ public:
     void Play();
     // Stops playback and releases the sound.
     void Close();
+    // True from a successful Play until the sound has been heard to its end
+    // (or was stopped), that is while the player holds an output stream.
+    bool IsPlaying() const;
 
     // The code of the most recent failure, 0 after a success.
     int Error() const { return m_error; }

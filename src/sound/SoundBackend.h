@@ -21,6 +21,9 @@ public:
     virtual void Play(int& code, QString& message) = 0;
     // Stops playback and releases the sound.
     virtual void Close() = 0;
+    // True while a play holds an output stream: from a start until the
+    // sound has been heard to its end or was stopped.
+    virtual bool IsPlaying() const = 0;
 };
 
 // What the plugin's root object offers.
@@ -31,5 +34,5 @@ public:
     virtual std::unique_ptr<TSoundBackend> CreateBackend() = 0;
 };
 
-#define TSoundBackendFactory_iid "org.stevnaro.SoundBackendFactory/1"
+#define TSoundBackendFactory_iid "org.stevnaro.SoundBackendFactory/2"
 Q_DECLARE_INTERFACE(TSoundBackendFactory, TSoundBackendFactory_iid)

@@ -8,10 +8,27 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace
+{
+// Taken when the program loads, in case its folder is gone before the first
+// sound step; the shell's record of the start folder if even that failed.
+QString LastKnownCurrentFolder = QDir::currentPath();
+} // namespace
+
+QString CurrentFolder()
+{
+    const QString current = QDir::currentPath();
+    if (!current.isEmpty())
+        LastKnownCurrentFolder = current;
+    else if (LastKnownCurrentFolder.isEmpty())
+        LastKnownCurrentFolder = qEnvironmentVariable("PWD");
+    return QDir::toNativeSeparators(LastKnownCurrentFolder);
+}
+
 void ListFiles(QString& folder, const QString& mask, QStringList& list)
 {
     if (folder.isEmpty())
-        folder = QDir::toNativeSeparators(QDir::currentPath());
+        folder = CurrentFolder();
     const QString pattern = mask.isEmpty() ? QStringLiteral("*.*") : mask;
     const QString checked = CheckFolder(folder);
     if (!checked.isEmpty()) {
@@ -30,7 +47,8 @@ QString CheckFolder(const QString& folder)
     QString result = folder;
     if (!result.endsWith(QDir::separator()))
         result += QDir::separator();
-    if (QFileInfo(result).isDir())
+    // An empty folder text is no folder, never the root.
+    if (!folder.isEmpty() && QFileInfo(result).isDir())
         return result;
     ShowError(QStringLiteral("Bibliotek ´") + result +
               QStringLiteral("´ ikke fundet. Angiv hvor det findes."));

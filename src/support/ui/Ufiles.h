@@ -4,6 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+// The process's current folder as a native path. Once that folder has been
+// deleted the system gives no path for it; its last known path stands in,
+// so that it is reported missing rather than taken for the root.
+QString CurrentFolder();
+
 // Appends to list the bare names of the entries of folder that match mask
 // (subfolders included, in the order the file system gives them). An empty
 // folder means the current folder. The folder actually searched, ending in

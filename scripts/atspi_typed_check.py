@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""Drills Stevnaro's typed answers through AT-SPI, as a screen reader user
+would: switches on "Skriv selv kursen", finds the field "Dit svar", types a
+text that is not a course and reads the message, then types the right course
+and reads the verdict. Needs a display and a session bus
+(scripts/atspi-typed-check.sh)."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+MESSAGE = "Skriv kursen som et helt tal fra 0 til 359."
+RETURN_KEYCODE = 36
+
+
+def find(node, test, depth=0):
+    if node is None or depth > 30:
+        return None
+    try:
+        if test(node):
+            return node
+        for index in range(node.childCount):
+            found = find(node.getChildAtIndex(index), test, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def application(name, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name.lower() == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def wait(milliseconds):
+    loop = GLib.MainLoop()
+    GLib.timeout_add(milliseconds, loop.quit)
+    loop.run()
+
+
+def number_after(label):
+    return int(label.name.rsplit(" ", 1)[1])
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    folder = tempfile.mkdtemp(prefix="stevnaro-atspi-")
+    process = subprocess.Popen([program], cwd=folder, env=environment)
+    problems = []
+    try:
+        app = application("stevnaro", 20)
+        if app is None:
+            print("FEJL: programmet dukkede ikke op i tilgængelighedstræet")
+            return 1
+        command = find(app, lambda node: node.name == "Skriv selv kursen")
+        if command is None:
+            print("FEJL: menupunktet Skriv selv kursen findes ikke")
+            return 1
+        command.queryAction().doAction(0)
+        wait(800)
+        field = find(app, lambda node: node.name == "Dit svar" and node.getRole() == pyatspi.ROLE_TEXT)
+        if field is None:
+            print("FEJL: feltet Dit svar findes ikke")
+            return 1
+        print("Dit svar, beskrivelse:", field.description)
+
+        def answer(text):
+            field.queryComponent().grabFocus()
+            field.queryEditableText().setTextContents(text)
+            wait(200)
+            pyatspi.Registry.generateKeyboardEvent(RETURN_KEYCODE, None, pyatspi.KEY_PRESSRELEASE)
+            wait(1000)
+
+        answer("12,5")
+        message = find(app, lambda node: node.name == MESSAGE)
+        print("Besked:", message.name if message else None)
+        if message is None:
+            problems.append("beskeden kan ikke læses")
+
+        # The right course is the given course plus or minus the correction,
+        # read from the panel's labels as a screen reader hears them.
+        given = find(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.name
+                     and node.name.startswith(("Beh.K.", "Sejl.K.", "St.K."))
+                     and not node.name.startswith(field.description + " ")
+                     and node.name.rsplit(" ", 1)[-1].isdigit())
+        factor = find(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.name
+                      and node.name.startswith(("Strøm(", "Afdr.(", "mv.", "dv."))
+                      and node.name.rsplit(" ", 1)[-1].isdigit())
+        print("Givet:", given.name, "Rettelse:", factor.name)
+        course, correction = number_after(given), number_after(factor)
+        candidates = [(course - correction) % 360, (course + correction) % 360]
+        print("Kandidater:", candidates)
+        answer("%03d" % candidates[0])
+        verdict = find(app, lambda node: node.description == "Bedømmelse")
+        right = find(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.name
+                     and node.name.startswith(field.description + " "))
+        explanation = find(app, lambda node: node.description == "Forklaring")
+        print("Bedømmelse:", verdict.name if verdict else None)
+        print("Rigtig kurs:", right.name if right else None)
+        print("Forklaring:", explanation.name if explanation else None)
+        if verdict is None or verdict.name not in ("Rigtigt !", "Forkert !"):
+            problems.append("bedømmelsen kan ikke læses")
+        elif right is not None and (verdict.name == "Rigtigt !") != (number_after(right) == candidates[0]):
+            problems.append("bedømmelsen passer ikke til den rigtige kurs")
+        if explanation is None or not explanation.name.startswith("Du svarede %03d°." % candidates[0]):
+            problems.append("forklaringen siger ikke, hvad der blev svaret")
+    finally:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    for problem in problems:
+        print("FEJL:", problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,30 @@
+// What the student answered, how, and whether it is right: the one rule that
+// judges the buttons and a typed course alike.
+#pragma once
+
+#include "exercise/ExerciseState.h"
+
+#include <QString>
+
+// How an answer was given: by the plus and minus buttons or by typing the course. The values
+// are fixed, so a stored answer keeps its meaning.
+enum class AnswerMode { Buttons = 0, Typed = 1 };
+
+struct StudentAnswer {
+    int course = 0;
+    AnswerMode mode = AnswerMode::Buttons;
+    bool right = false;
+};
+
+// The courses on the two answer buttons: the given course plus or minus the correction.
+int PlusCourse(const ExerciseState& exercise);
+int MinusCourse(const ExerciseState& exercise);
+
+// An answer is right when it is the right course of the exercise on show.
+StudentAnswer JudgeAnswer(const ExerciseState& exercise, int course, AnswerMode mode);
+
+// The course behind the minus or the plus button, judged.
+StudentAnswer ButtonAnswer(const ExerciseState& exercise, bool minus);
+
+// The first line of the explanation: "Du svarede 255°."
+QString AnsweredLine(const StudentAnswer& answer);
