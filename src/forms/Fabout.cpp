@@ -116,11 +116,19 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     SetTextColor(Comments, QPalette::WindowText, QColor(128, 0, 128));
     Comments->setGeometry(8, 152, 309, 39);
 
-    Label1 = MakeLabel(Panel1, "Label1", {8, 112},
-                       QStringLiteral("Hjemmeside: ") + QStringLiteral(STEVNARO_HOMEPAGE));
-    Label2 = MakeLabel(Panel1, "Label2", {8, 128},
-                       QStringLiteral("E-mail:") + QString(11, QLatin1Char(' ')) +
-                           QStringLiteral(STEVNARO_EMAIL));
+    Label1 = MakeLabel(Panel1, "Label1", {8, 112}, HomePageLine(QStringLiteral(STEVNARO_HOMEPAGE)));
+    Label2 = MakeLabel(Panel1, "Label2", {8, 128}, EmailLine(QStringLiteral(STEVNARO_EMAIL)));
+}
+
+QString HomePageLine(const QString& address)
+{
+    return address.isEmpty() ? QString() : QStringLiteral("Hjemmeside: ") + address;
+}
+
+QString EmailLine(const QString& address)
+{
+    return address.isEmpty() ? QString()
+                             : QStringLiteral("E-mail:") + QString(11, QLatin1Char(' ')) + address;
 }
 
 void TAboutBox::reject()
