@@ -114,8 +114,8 @@ void TestAbout::fonts_data()
                              << "MS Sans Serif" << 11 << true << black;
     QTest::newRow("comments") << "Comments"
                               << "MS Sans Serif" << 11 << true << QColor(128, 0, 128);
-    QTest::newRow("home page, form font")
-        << "Label1"
+    QTest::newRow("copyright, form font")
+        << "Copyright"
         << "System" << 13 << false << QApplication::palette().color(QPalette::WindowText);
 }
 
