@@ -14,6 +14,7 @@ class QPainter;
 class QPushButton;
 class TBevel;
 class TCanvas;
+class TChainForm;
 class TMediaPlayer;
 class TPaintBox;
 
@@ -42,6 +43,7 @@ public:
     QAction* N3;
     QAction* Opgavetyper1;
     QAction* Traening1;
+    QAction* HeleKaeden1;
     QAction* Hjlp1;
     QAction* Indhold1;
     QAction* Hjlp2;
@@ -84,6 +86,7 @@ public:
     void Indhold1Click();
     void BitBtn1Click();
     void Statistik1Click();
+    void HeleKaeden1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +124,8 @@ private:
     int FAnswered = 0;
     int FCorrect = 0;
     QMenu* FTrainingMenu = nullptr;
+    // Created when first opened, so start-up does not grow.
+    TChainForm* FChainForm = nullptr;
     QMenu* FHelpMenu = nullptr;
 };
 
