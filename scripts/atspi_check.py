@@ -36,6 +36,19 @@ def by_description(description):
     return lambda node: node.description == description
 
 
+def wait_until(test, seconds):
+    """Lets AT-SPI events in until the test holds or the time is up."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if test():
+            return True
+        time.sleep(0.05)
+    return test()
+
+
 def application(name, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -56,7 +69,7 @@ def main():
     process = subprocess.Popen([program], cwd=folder, env=environment)
     problems = []
     try:
-        app = application("stevnaro", 20)
+        app = application("stevnaro", 60)
         if app is None:
             print("FEJL: programmet dukkede ikke op i tilgængelighedstræet")
             return 1
@@ -73,20 +86,18 @@ def main():
             return 1
         new = find(app, lambda node: node.name == "Ny" and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
 
-        def wait(milliseconds):
-            loop = GLib.MainLoop()
-            GLib.timeout_add(milliseconds, loop.quit)
-            loop.run()
+        def verdict_events():
+            return sum(1 for kind, _ in renamed if kind == "Bedømmelse")
 
         # Two exercises: each verdict is announced, even the same one twice.
         plus.queryAction().doAction(0)
-        wait(1500)
-        first_round = sum(1 for kind, _ in renamed if kind == "Bedømmelse")
+        wait_until(lambda: verdict_events() > 0, 30)
+        first_round = verdict_events()
         new.queryAction().doAction(0)
-        wait(500)
+        wait_until(lambda: plus.getState().contains(pyatspi.STATE_SHOWING), 30)
         plus.queryAction().doAction(0)
-        wait(1500)
-        second_round = sum(1 for kind, _ in renamed if kind == "Bedømmelse") - first_round
+        wait_until(lambda: verdict_events() > first_round, 30)
+        second_round = verdict_events() - first_round
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
 
         verdict = find(app, by_description("Bedømmelse"))
