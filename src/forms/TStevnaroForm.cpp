@@ -5,6 +5,7 @@
 #include "exercise/Explanation.h"
 #include "forms/Fabout.h"
 #include "forms/HelpRequest.h"
+#include "forms/ProgressControl.h"
 #include "forms/TBevel.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TPaintBox.h"
@@ -16,6 +17,7 @@
 #include "sketch/PainterCanvas.h"
 #include "support/MediaPlayer.h"
 #include "support/Random.h"
+#include "support/Umath.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -171,6 +173,9 @@ void TStevnaroForm::CreateMenu()
     FTrainingMenu = bar->addMenu(QStringLiteral("T&ræning"));
     Traening1 = FTrainingMenu->menuAction();
     Traening1->setObjectName(QStringLiteral("Traening1"));
+    FProgress = new TProgressControl(this, FTrainingMenu, [this] {
+        return std::pair{FAsked, FCorrect};
+    });
 
     FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
     Hjlp1 = FHelpMenu->menuAction();
@@ -392,10 +397,11 @@ void TStevnaroForm::NewExercise()
     Label3->hide();
     Shape1->hide();
 
-    FExercise.FExerciseType = IndstilDlg->PickExerciseType();
+    FExercise.FExerciseType = FProgress->PickExerciseType();
     GenerateExercise(FExercise);
     ShowExercise();
     PaintBox1->repaint();
+    FProgress->RefreshWindow();
 }
 
 void TStevnaroForm::BtNyClick()
@@ -405,16 +411,19 @@ void TStevnaroForm::BtNyClick()
 
 void TStevnaroForm::BtMinusClick()
 {
-    Answer(FExercise.FMinusIsRight);
+    Answer(FExercise.FMinusIsRight, NormalizeAngle(FExercise.FGivenCourse - FExercise.FCorrection));
 }
 
 void TStevnaroForm::BtPlusClick()
 {
-    Answer(!FExercise.FMinusIsRight);
+    Answer(!FExercise.FMinusIsRight,
+           NormalizeAngle(FExercise.FGivenCourse + FExercise.FCorrection));
 }
 
-void TStevnaroForm::Answer(bool right)
+void TStevnaroForm::Answer(bool right, int answer)
 {
+    // Kept before anything is shown, so an answer on screen is on disk.
+    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer, right, AnswerMode::Buttons));
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
@@ -427,6 +436,8 @@ void TStevnaroForm::Answer(bool right)
         ShowSketchPanel();
     PaintBox1->repaint();
     ++FAnswered;
+    FProgress->RefreshWindow();
+    FProgress->ReportFault();
 }
 
 void TStevnaroForm::ShowVerdict(const QString& text, const QColor& colour)

@@ -16,6 +16,7 @@ class TBevel;
 class TCanvas;
 class TMediaPlayer;
 class TPaintBox;
+class TProgressControl;
 
 // Where the sound step looked for right- and wrong-answer sounds this run.
 extern QString SoundFolderRight;
@@ -85,6 +86,9 @@ public:
     void BitBtn1Click();
     void Statistik1Click();
 
+    // The training menu's memory and progress commands.
+    TProgressControl* Progress() const { return FProgress; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -102,7 +106,7 @@ private:
     void ShowExercise();
     void NewExercise();
     // Both answer buttons: the verdict, the right course and the sketch.
-    void Answer(bool right);
+    void Answer(bool right, int answer);
     void ShowCorrect();
     void ShowWrong();
     void ShowVerdict(const QString& text, const QColor& colour);
@@ -121,6 +125,7 @@ private:
     int FAnswered = 0;
     int FCorrect = 0;
     QMenu* FTrainingMenu = nullptr;
+    TProgressControl* FProgress = nullptr;
     QMenu* FHelpMenu = nullptr;
 };
 
