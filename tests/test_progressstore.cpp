@@ -11,6 +11,7 @@
 #include <QTest>
 #include <csignal>
 #include <iostream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
@@ -90,6 +91,7 @@ private slots:
     void corruptFileIsSetAside();
     void lockedFileFailsTheWrite();
     void readOnlyFileFailsTheWrite();
+    void fullDiskFailsTheWrite();
     void killedProgramKeepsEveryRecordedAnswer();
 
 private:
@@ -291,8 +293,36 @@ void TestProgressStore::readOnlyFileFailsTheWrite()
     const bool recorded = opened && store.Record(Answer(2, true));
     QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!recorded);
-    QVERIFY(!store.LastError().isEmpty());
+    QCOMPARE(store.LastError(), QStringLiteral("filen eller mappen er skrivebeskyttet."));
     QVERIFY(QFileInfo::exists(path));
+}
+
+void TestProgressStore::fullDiskFailsTheWrite()
+{
+    ProgressStore store(FDir->path());
+    QVERIFY(store.Open());
+    QVERIFY(store.Record(Answer(1, true)));
+    // No file may grow any more: the next page of the journal cannot be written.
+    const QString journal = FDir->filePath(QStringLiteral("progress.sqlite-wal"));
+    rlimit previous{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &previous) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = previous;
+    full.rlim_cur = static_cast<rlim_t>(QFileInfo(journal).size());
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &full) == 0);
+    bool recorded = true;
+    for (int n = 0; n < 50 && recorded; ++n)
+        recorded = store.Record(Answer(2, true));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!recorded);
+    QVERIFY2(store.LastError() == QStringLiteral("disken er fuld.") ||
+                 store.LastError() == QStringLiteral("der skete en fejl ved skrivning til disken."),
+             qPrintable(store.LastError()));
+    QVERIFY(!store.IsOpen());
+    ProgressStore again(FDir->path());
+    QVERIFY(again.Open());
+    QVERIFY(again.AllRecords().size() >= 1);
 }
 
 void TestProgressStore::killedProgramKeepsEveryRecordedAnswer()
