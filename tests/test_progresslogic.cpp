@@ -138,13 +138,13 @@ void TestProgressLogic::csvForFixture()
     typed.rightCourse = 120;
     typed.answer = 5;
     typed.right = false;
-    typed.mode = AnswerMode::Typed;
+    typed.mode = RecordMode::Typed;
     AnswerRecord step = button;
     step.kind = ChainStepKind;
     step.stepName = QStringLiteral("Sejl.K.rv.");
     step.factorText = QStringLiteral("180°; 2,0 kn \"strøm\"");
     step.correction = -19.47;
-    step.mode = AnswerMode::Chain;
+    step.mode = RecordMode::Chain;
 
     const QByteArray expected =
         "\xEF\xBB\xBF"

@@ -107,12 +107,12 @@ void TestProgressStore::init()
 void TestProgressStore::roundTrip()
 {
     AnswerRecord typed = Answer(5, false);
-    typed.mode = AnswerMode::Typed;
+    typed.mode = RecordMode::Typed;
     typed.factorText = QStringLiteral("ø.");
     AnswerRecord step = Answer(ChainStepKind, true, 1'700'000'100'000);
     step.stepName = QStringLiteral("Sejl.K.rv.");
     step.correction = 19.47;
-    step.mode = AnswerMode::Chain;
+    step.mode = RecordMode::Chain;
     {
         ProgressStore store(FDir->path());
         QVERIFY(store.Open());
@@ -127,14 +127,14 @@ void TestProgressStore::roundTrip()
     QCOMPARE(rows[0].kind, 0);
     QCOMPARE(rows[0].answer, 130);
     QVERIFY(rows[0].right);
-    QCOMPARE(rows[0].mode, AnswerMode::Buttons);
+    QCOMPARE(rows[0].mode, RecordMode::Buttons);
     QCOMPARE(rows[1].factorText, QStringLiteral("ø."));
-    QCOMPARE(rows[1].mode, AnswerMode::Typed);
+    QCOMPARE(rows[1].mode, RecordMode::Typed);
     QVERIFY(!rows[1].right);
     QCOMPARE(rows[2].time, step.time);
     QCOMPARE(rows[2].stepName, QStringLiteral("Sejl.K.rv."));
     QCOMPARE(rows[2].correction, 19.47);
-    QCOMPARE(rows[2].mode, AnswerMode::Chain);
+    QCOMPARE(rows[2].mode, RecordMode::Chain);
 }
 
 void TestProgressStore::aggregates()
@@ -155,6 +155,20 @@ void TestProgressStore::aggregates()
     QCOMPARE(store.TrailingRights(3, 4), 3);
     QCOMPARE(store.TrailingRights(3, 2), 2);
     QCOMPARE(store.TrailingRights(1, 4), 0);
+
+    const QDate day = Answer(0, true).time.toLocalTime().date();
+    const QList<DailyShare> shares = store.DailyShares(day.addDays(-29));
+    QCOMPARE(shares.size(), 2);
+    QCOMPARE(shares[0].day, day);
+    QCOMPARE(shares[0].line, 1);
+    QCOMPARE(shares[0].tally.answered, 4);
+    QCOMPARE(shares[1].line, 3);
+    QVERIFY(store.DailyShares(day.addDays(1)).isEmpty());
+
+    QVERIFY(store.Clear());
+    QCOMPARE(store.Totals()[3].answered, 0);
+    QVERIFY(store.DailyShares(day).isEmpty());
+    QVERIFY(store.AllRecords().isEmpty());
 }
 
 void TestProgressStore::newFileHasCurrentVersion()
@@ -187,15 +201,25 @@ void TestProgressStore::migratesFromVersion1()
     QVERIFY2(store.Open(), qPrintable(store.LastError()));
     AnswerRecord step = Answer(ChainStepKind, true);
     step.stepName = QStringLiteral("St.K.mv.");
-    step.mode = AnswerMode::Chain;
+    step.mode = RecordMode::Chain;
     QVERIFY(store.Record(step));
     const QList<AnswerRecord> rows = store.AllRecords();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].kind, 4);
     QCOMPARE(rows[0].answer, 88);
-    QCOMPARE(rows[0].mode, AnswerMode::Buttons);
+    QCOMPARE(rows[0].mode, RecordMode::Buttons);
     QCOMPARE(rows[0].stepName, QString());
     QCOMPARE(rows[1].stepName, QStringLiteral("St.K.mv."));
+    // The sums the window reads include the rows from before the migration.
+    QCOMPARE(store.Totals()[4].answered, 1);
+    QCOMPARE(store.Totals()[ChainStepKind].right, 1);
+    const QDate day = rows[0].time.toLocalTime().date();
+    const QList<DailyShare> shares = store.DailyShares(day);
+    QCOMPARE(shares.size(), 2);
+    QCOMPARE(shares[0].line, 2);
+    QCOMPARE(shares[0].tally.answered, 1);
+    QCOMPARE(shares[0].tally.right, 0);
+    QCOMPARE(shares[1].line, ChainPlotLine);
     store.Close();
     RawFile file(path);
     QCOMPARE(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);

@@ -24,7 +24,7 @@ QList<QCheckBox*> TypeBoxes()
 }
 } // namespace
 
-AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, AnswerMode mode)
+AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, RecordMode mode)
 {
     AnswerRecord record;
     record.time = QDateTime::currentDateTime();

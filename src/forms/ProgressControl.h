@@ -17,7 +17,7 @@ class TProgressDlg;
 class TStevnaroForm;
 
 // The row an answer to the exercise on show makes in the history.
-AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, AnswerMode mode);
+AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, RecordMode mode);
 
 class TProgressControl : public QObject
 {

@@ -423,7 +423,7 @@ void TStevnaroForm::BtPlusClick()
 void TStevnaroForm::Answer(bool right, int answer)
 {
     // Kept before anything is shown, so an answer on screen is on disk.
-    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer, right, AnswerMode::Buttons));
+    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer, right, RecordMode::Buttons));
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();

@@ -4,7 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
-enum class AnswerMode { Buttons = 0, Typed = 1, Chain = 2 };
+// How the answer was given: the buttons, a typed course, or a step of a chain.
+enum class RecordMode { Buttons = 0, Typed = 1, Chain = 2 };
 
 // The eight exercise types are kinds 0..7; every chain step is kind 8.
 constexpr int ChainStepKind = 8;
@@ -31,7 +32,7 @@ struct AnswerRecord {
     int rightCourse = 0;
     int answer = 0;
     bool right = false;
-    AnswerMode mode = AnswerMode::Buttons;
+    RecordMode mode = RecordMode::Buttons;
 };
 
 struct Tally {

@@ -17,14 +17,14 @@ QString PlotLineName(int line)
     return line >= 0 && line < PlotLineCount ? QString::fromUtf8(Names[line]) : QString();
 }
 
-QString ModeName(AnswerMode mode)
+QString ModeName(RecordMode mode)
 {
     switch (mode) {
-    case AnswerMode::Buttons:
+    case RecordMode::Buttons:
         return QStringLiteral("knapper");
-    case AnswerMode::Typed:
+    case RecordMode::Typed:
         return QStringLiteral("skrevet");
-    case AnswerMode::Chain:
+    case RecordMode::Chain:
         return QStringLiteral("kæde");
     }
     return {};

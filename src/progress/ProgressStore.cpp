@@ -76,9 +76,34 @@ const QString CreateTable = QStringLiteral(
     "factor_text TEXT NOT NULL, correction REAL NOT NULL, right_course INTEGER NOT NULL, "
     "answer INTEGER NOT NULL, is_right INTEGER NOT NULL, step TEXT NOT NULL DEFAULT '', "
     "mode INTEGER NOT NULL DEFAULT 0)");
-const QString CreateIndexes[] = {
-    QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_type ON answers(exercise_type, id)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_time ON answers(time)"),
+// The window reads sums that each insert keeps up to date in the same
+// transaction, so opening it costs the same with 100 rows or 100,000.
+const QString DailyLine = QStringLiteral("CASE WHEN %1 = ") + QString::number(ChainStepKind) +
+                          QStringLiteral(" THEN ") + QString::number(ChainPlotLine) +
+                          QStringLiteral(" ELSE %1 / 2 END");
+// SQLite and Qt both take local time from the C library.
+const QString LocalDay = QStringLiteral("date(%1 / 1000, 'unixepoch', 'localtime')");
+const QString SummaryStatements[] = {
+    QStringLiteral("CREATE INDEX answers_by_type ON answers(exercise_type, id)"),
+    QStringLiteral("CREATE TABLE totals (exercise_type INTEGER PRIMARY KEY, "
+                   "answered INTEGER NOT NULL, correct INTEGER NOT NULL)"),
+    QStringLiteral("CREATE TABLE daily (day TEXT NOT NULL, line INTEGER NOT NULL, "
+                   "answered INTEGER NOT NULL, correct INTEGER NOT NULL, "
+                   "PRIMARY KEY (day, line)) WITHOUT ROWID"),
+    QStringLiteral("INSERT INTO totals SELECT exercise_type, COUNT(*), SUM(is_right) "
+                   "FROM answers GROUP BY exercise_type"),
+    QStringLiteral("INSERT INTO daily SELECT %1, %2, COUNT(*), SUM(is_right) FROM answers "
+                   "GROUP BY 1, 2")
+        .arg(LocalDay.arg(QStringLiteral("time")), DailyLine.arg(QStringLiteral("exercise_type"))),
+    QStringLiteral("CREATE TRIGGER answers_summed AFTER INSERT ON answers BEGIN "
+                   "INSERT INTO totals VALUES (new.exercise_type, 1, new.is_right) "
+                   "ON CONFLICT (exercise_type) DO UPDATE SET answered = answered + 1, "
+                   "correct = correct + new.is_right; "
+                   "INSERT INTO daily VALUES (%1, %2, 1, new.is_right) "
+                   "ON CONFLICT (day, line) DO UPDATE SET answered = answered + 1, "
+                   "correct = correct + new.is_right; END")
+        .arg(LocalDay.arg(QStringLiteral("new.time")),
+             DailyLine.arg(QStringLiteral("new.exercise_type"))),
 };
 
 QSqlError Failed(const QSqlError& error)
@@ -105,8 +130,8 @@ QSqlError UpgradeSchema(QSqlDatabase& db, QSqlQuery& query, int& version)
     if (!db.transaction())
         return Failed(db.lastError());
     bool ok = version == 0 ? query.exec(CreateTable) : MigrateFromVersion1(query);
-    for (const QString& index : CreateIndexes)
-        ok = ok && query.exec(index);
+    for (const QString& statement : SummaryStatements)
+        ok = ok && query.exec(statement);
     ok = ok &&
          query.exec(QStringLiteral("PRAGMA user_version = %1").arg(ProgressStore::SchemaVersion));
     if (!ok) {
@@ -271,10 +296,19 @@ bool ProgressStore::Clear()
 {
     if (!IsOpen())
         return false;
-    QSqlQuery query(QSqlDatabase::database(FConnection, false));
-    if (!query.exec(QStringLiteral("DELETE FROM answers")))
-        return FailWith(query.lastError());
-    return true;
+    QSqlError error;
+    {
+        QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+        QSqlQuery query(db);
+        bool ok = db.transaction();
+        for (const char* table : {"answers", "totals", "daily"})
+            ok = ok && query.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        if (ok && db.commit())
+            return true;
+        error = Failed(query.lastError().isValid() ? query.lastError() : db.lastError());
+        db.rollback();
+    }
+    return FailWith(error);
 }
 
 std::array<Tally, KindCount> ProgressStore::Totals()
@@ -284,8 +318,7 @@ std::array<Tally, KindCount> ProgressStore::Totals()
         return totals;
     QSqlQuery query(QSqlDatabase::database(FConnection, false));
     query.setForwardOnly(true);
-    query.exec(QStringLiteral(
-        "SELECT exercise_type, COUNT(*), SUM(is_right) FROM answers GROUP BY exercise_type"));
+    query.exec(QStringLiteral("SELECT exercise_type, answered, correct FROM totals"));
     while (query.next()) {
         const int kind = query.value(0).toInt();
         if (kind >= 0 && kind < KindCount)
@@ -327,15 +360,9 @@ QList<DailyShare> ProgressStore::DailyShares(const QDate& from)
         return shares;
     QSqlQuery query(QSqlDatabase::database(FConnection, false));
     query.setForwardOnly(true);
-    // SQLite and Qt both take local time from the C library.
-    query.prepare(
-        QStringLiteral("SELECT date(time / 1000, 'unixepoch', 'localtime') AS day, "
-                       "CASE WHEN exercise_type = ? THEN ? ELSE exercise_type / 2 END AS line, "
-                       "COUNT(*), SUM(is_right) FROM answers WHERE time >= ? GROUP BY day, line "
-                       "ORDER BY day, line"));
-    query.addBindValue(ChainStepKind);
-    query.addBindValue(ChainPlotLine);
-    query.addBindValue(from.startOfDay().toMSecsSinceEpoch());
+    query.prepare(QStringLiteral(
+        "SELECT day, line, answered, correct FROM daily WHERE day >= ? ORDER BY day, line"));
+    query.addBindValue(from.toString(Qt::ISODate));
     query.exec();
     while (query.next()) {
         shares.append({QDate::fromString(query.value(0).toString(), Qt::ISODate),
@@ -366,7 +393,7 @@ QList<AnswerRecord> ProgressStore::AllRecords()
         record.rightCourse = query.value(6).toInt();
         record.answer = query.value(7).toInt();
         record.right = query.value(8).toBool();
-        record.mode = static_cast<AnswerMode>(query.value(9).toInt());
+        record.mode = static_cast<RecordMode>(query.value(9).toInt());
         records.append(record);
     }
     return records;
