@@ -1,7 +1,7 @@
 // Cost of the part of the sound step that runs on every verdict: listing a
 // large sound folder and drawing one file from it.
 #include "support/UStringL.h"
-#include "support/Ufiles.h"
+#include "support/ui/Ufiles.h"
 
 #include <QDir>
 #include <QFile>

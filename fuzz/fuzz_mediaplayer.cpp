@@ -1,7 +1,7 @@
 // Arbitrary bytes as a sound file for the multimedia layer's Open: it either
 // opens cleanly or fails with a recorded code and text, and never crashes.
 #include "Require.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "forms/TStopDlg.h"
 #include "helpers/BoxRecorder.h"
 #include "helpers/ModalAnswer.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

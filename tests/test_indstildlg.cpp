@@ -2,7 +2,7 @@
 #include "forms/TIndstilDlg.h"
 #include "helpers/BoxRecorder.h"
 #include "support/Random.h"
-#include "support/UGroupbox.h"
+#include "support/ui/UGroupbox.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -10,7 +10,7 @@
 #include "helpers/BoxRecorder.h"
 #include "helpers/ModalAnswer.h"
 #include "helpers/StevnaroFormProbe.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 #include <QAction>
 #include <QApplication>

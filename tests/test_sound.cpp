@@ -2,10 +2,10 @@
 // folder, drawing a file, and the whole sound step after a verdict.
 #include "forms/VerdictSound.h"
 #include "helpers/BoxRecorder.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 #include "support/Random.h"
 #include "support/UStringL.h"
-#include "support/Ufiles.h"
+#include "support/ui/Ufiles.h"
 
 #include <QAction>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 // The support library's message boxes and the report routine.
 #include "helpers/BoxRecorder.h"
-#include "support/UMessages.h"
+#include "support/ui/UMessages.h"
 
 #include <QMetaEnum>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "forms/HelpRequest.h"
 
 #include "forms/HelpViewer.h"
-#include "support/UMessages.h"
+#include "support/ui/UMessages.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "forms/TStevnaroForm.h"
 #include "progress/Leitner.h"
 #include "progress/ProgressKeeper.h"
-#include "support/MessageBox.h"
 #include "support/Random.h"
+#include "support/ui/MessageBox.h"
 
 #include <QAction>
 #include <QCheckBox>

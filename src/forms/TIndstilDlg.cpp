@@ -3,8 +3,8 @@
 
 #include "forms/DialogLook.h"
 #include "forms/HelpRequest.h"
-#include "support/UGroupbox.h"
 #include "support/UTexts.h"
+#include "support/ui/UGroupbox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 #include "progress/ProgressPlot.h"
 #include "progress/SevenPointScale.h"
 #include "support/Grading.h"
-#include "support/MessageBox.h"
+#include "support/ui/MessageBox.h"
 
 #include <QDir>
 #include <QHBoxLayout>

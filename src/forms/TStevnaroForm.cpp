@@ -15,7 +15,7 @@
 #include "forms/VerdictSound.h"
 #include "sketch/ExerciseSketch.h"
 #include "sketch/PainterCanvas.h"
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 #include "support/Random.h"
 #include "support/Umath.h"
 

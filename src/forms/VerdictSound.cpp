@@ -1,10 +1,10 @@
 // The sound step after a verdict.
 #include "forms/VerdictSound.h"
 
-#include "support/MediaPlayer.h"
-#include "support/UMessages.h"
+#include "sound/MediaPlayer.h"
 #include "support/UStringL.h"
-#include "support/Ufiles.h"
+#include "support/ui/UMessages.h"
+#include "support/ui/Ufiles.h"
 
 #include <QAction>
 #include <QStringList>

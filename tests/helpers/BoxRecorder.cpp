@@ -1,6 +1,6 @@
 #include "helpers/BoxRecorder.h"
 
-#include "support/DirectoryDialog.h"
+#include "support/ui/DirectoryDialog.h"
 
 BoxRecorder::BoxRecorder()
 {

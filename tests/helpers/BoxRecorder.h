@@ -2,7 +2,7 @@
 // was asked, for as long as the recorder lives.
 #pragma once
 
-#include "support/MessageBox.h"
+#include "support/ui/MessageBox.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Random choice among the checked check boxes of a group box.
-#include "support/UGroupbox.h"
+#include "support/ui/UGroupbox.h"
 
 #include "support/Random.h"
-#include "support/UMessages.h"
+#include "support/ui/UMessages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "support/MessageBox.h"
+#include "support/ui/MessageBox.h"
 
 namespace
 {

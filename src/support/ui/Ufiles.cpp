@@ -1,9 +1,9 @@
 // The sound folder look-up: a missing folder is reported and replaced by one
 // the user picks.
-#include "support/Ufiles.h"
+#include "support/ui/Ufiles.h"
 
-#include "support/DirectoryDialog.h"
-#include "support/UMessages.h"
+#include "support/ui/DirectoryDialog.h"
+#include "support/ui/UMessages.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Decoding goes through libsndfile, playback through a QAudioSink that is
 // fed from an in-memory buffer.
-#include "support/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

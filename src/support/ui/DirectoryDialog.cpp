@@ -1,4 +1,4 @@
-#include "support/DirectoryDialog.h"
+#include "support/ui/DirectoryDialog.h"
 
 #include <QFileDialog>
 

@@ -1,7 +1,7 @@
 // Information, error and idea boxes, and the report routine.
-#include "support/UMessages.h"
+#include "support/ui/UMessages.h"
 
-#include "support/MessageBox.h"
+#include "support/ui/MessageBox.h"
 
 bool GlShowIdeas = true;
 bool GlShowMessages = true;
