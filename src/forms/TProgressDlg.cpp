@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -125,7 +127,9 @@ TProgressDlg::TProgressDlg(ProgressKeeper& keeper, std::function<std::pair<int, 
 
     Refresh();
     TabelTyper->resizeColumnsToContents();
-    resize(820, 620);
+    // Room for the table and a month of days, yet never beyond the screen.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(820, available.width() * 9 / 10), std::min(620, available.height() * 9 / 10));
 }
 
 void TProgressDlg::Refresh()

@@ -6,7 +6,7 @@
 
 TProgressPlotView::TProgressPlotView(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(520, 220);
+    setMinimumSize(400, 160);
 }
 
 void TProgressPlotView::SetShares(const QDate& lastDay, const QList<DailyShare>& shares)

@@ -9,7 +9,6 @@ const QString RememberKey = QStringLiteral("HuskMinFremgang");
 const QString SoundKey = QStringLiteral("Lyd");
 const QString SketchKey = QStringLiteral("VisSkitse");
 const QString TypesKey = QStringLiteral("Opgavetyper");
-const QString TypedKey = QStringLiteral("SkrivSelvKursen");
 const QString AdaptiveKey = QStringLiteral("OevMestIFejl");
 
 bool Written(QSettings& file)
@@ -29,7 +28,6 @@ std::optional<KeptSettings> ReadKeptSettings(const QString& path)
     KeptSettings settings;
     settings.sound = file.value(SoundKey, settings.sound).toBool();
     settings.sketch = file.value(SketchKey, settings.sketch).toBool();
-    settings.typed = file.value(TypedKey, settings.typed).toBool();
     settings.adaptive = file.value(AdaptiveKey, settings.adaptive).toBool();
     // One digit per ticked type, "01234567" for all eight.
     const QString types = file.value(TypesKey).toString();
@@ -50,7 +48,6 @@ bool WriteKeptSettings(const QString& path, const KeptSettings& settings)
     file.setValue(RememberKey, true);
     file.setValue(SoundKey, settings.sound);
     file.setValue(SketchKey, settings.sketch);
-    file.setValue(TypedKey, settings.typed);
     file.setValue(AdaptiveKey, settings.adaptive);
     QString types;
     for (int type = 0; type < 8; ++type) {

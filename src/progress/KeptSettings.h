@@ -10,7 +10,6 @@ struct KeptSettings {
     bool sound = true;
     bool sketch = false;
     std::array<bool, 8> types{true, true, true, true, true, true, true, true};
-    bool typed = false;
     bool adaptive = false;
 };
 
