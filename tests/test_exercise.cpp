@@ -60,8 +60,6 @@ private slots:
         QTest::addRow("current to starboard, chart to compass") << 0 << 10 << 90 << 5 << true << 5;
         QTest::addRow("current to starboard, compass to chart")
             << 1 << 10 << 90 << 5 << false << 15;
-        QTest::addRow("leeway wind dead ahead, type 2") << 2 << 180 << 0 << 4 << true << 176;
-        QTest::addRow("leeway wind dead ahead, type 3") << 3 << 180 << 0 << 4 << true << 176;
         QTest::addRow("leeway drift to port, type 2") << 2 << 100 << 0 << 4 << false << 104;
         QTest::addRow("leeway drift to port, type 3") << 3 << 100 << 0 << 4 << true << 96;
         QTest::addRow("variation west 12, type 4") << 4 << 100 << -12 << 12 << false << 112;
@@ -127,7 +125,7 @@ private slots:
                 QCOMPARE(exercise.FFactorAngle,
                          NormalizeAngle(CompassPointToBearing(exercise.FFactorText) + 180));
                 const int rel = NormalizeAngle(exercise.FGivenCourse - exercise.FFactorAngle);
-                QVERIFY(rel >= 91 && rel <= 269);
+                QVERIFY(rel >= 91 && rel <= 269 && rel != 180);
                 break;
             }
             case ExerciseFamily::Variation:
@@ -176,7 +174,9 @@ private slots:
                 break;
             case ExerciseFamily::Leeway:
                 factorAngle = NormalizeAngle(Random(8) * 45 + 180);
-                course = NormalizeAngle(factorAngle + Random(179) + 91);
+                do {
+                    course = NormalizeAngle(factorAngle + Random(179) + 91);
+                } while (course == NormalizeAngle(factorAngle + 180));
                 correction = Random(10) + 1;
                 break;
             case ExerciseFamily::Variation:
@@ -199,16 +199,16 @@ private slots:
     void leewayCanGiveCourseZero()
     {
         // Unlike the other families, leeway may pose course 0, e.g. with
-        // the wind from N dead ahead.
-        bool deadAhead = false;
-        for (std::uint32_t seed = 0; seed < 200000 && !deadAhead; ++seed) {
+        // the wind from NØ.
+        bool courseZero = false;
+        for (std::uint32_t seed = 0; seed < 200000 && !courseZero; ++seed) {
             SeedRandom(seed);
             ExerciseState exercise;
             exercise.FExerciseType = 2;
             GenerateExercise(exercise);
-            deadAhead = exercise.FGivenCourse == 0 && exercise.FFactorText == QStringLiteral("N");
+            courseZero = exercise.FGivenCourse == 0;
         }
-        QVERIFY(deadAhead);
+        QVERIFY(courseZero);
     }
 
     void panelTexts_data()

@@ -19,66 +19,69 @@ private slots:
 
         QTest::addRow("current to port, chart to compass")
             << 0 << 123 << 45 << 7
-            << QStringList{"Strømmen sætter mod bagbord: ret op mod strømmen.",
+            << QStringList{"Strømmen sætter mod bagbord: hold op mod strømmen.",
                            "Sejl.K.rv. = 123 + 7 = 130"};
         QTest::addRow("current to starboard, chart to compass")
             << 0 << 10 << 90 << 5
-            << QStringList{"Strømmen sætter mod styrbord: ret op mod strømmen.",
-                           "Sejl.K.rv. = 10 - 5 = 5"};
+            << QStringList{"Strømmen sætter mod styrbord: hold op mod strømmen.",
+                           "Sejl.K.rv. = 10 − 5 = 5"};
         QTest::addRow("current to port, compass to chart")
             << 1 << 123 << 45 << 7
-            << QStringList{"Strømmen sætter mod bagbord: skibet følger strømmen.",
-                           "Beh.K.rv. = 123 - 7 = 116"};
+            << QStringList{"Strømmen sætter mod bagbord: skibet følger med strømmen.",
+                           "Beh.K.rv. = 123 − 7 = 116"};
         QTest::addRow("current to starboard, compass to chart, past north")
             << 1 << 355 << 90 << 10
-            << QStringList{"Strømmen sætter mod styrbord: skibet følger strømmen.",
-                           "Beh.K.rv. = 355 + 10 = 365 = 5"};
+            << QStringList{"Strømmen sætter mod styrbord: skibet følger med strømmen.",
+                           "Beh.K.rv. = 355 + 10 − 360 = 5"};
         QTest::addRow("leeway to port, chart to compass")
             << 2 << 100 << 0 << 4
-            << QStringList{"Vinden ind fra styrbord driver skibet mod bagbord: hold op i vinden.",
-                           "St.K.rv. = 100 + 4 = 104"};
+            << QStringList{
+                   "Vinden kommer ind om styrbord og driver skibet mod bagbord: styr op i vinden.",
+                   "St.K.rv. = 100 + 4 = 104"};
         QTest::addRow("leeway to starboard, chart to compass")
             << 2 << 260 << 0 << 4
-            << QStringList{"Vinden ind fra bagbord driver skibet mod styrbord: hold op i vinden.",
-                           "St.K.rv. = 260 - 4 = 256"};
+            << QStringList{
+                   "Vinden kommer ind om bagbord og driver skibet mod styrbord: styr op i vinden.",
+                   "St.K.rv. = 260 − 4 = 256"};
         QTest::addRow("leeway to port, compass to chart")
             << 3 << 100 << 0 << 4
-            << QStringList{"Vinden ind fra styrbord driver skibet mod bagbord: skibet følger "
-                           "afdriften.",
-                           "Sejl.K.rv. = 100 - 4 = 96"};
+            << QStringList{"Vinden kommer ind om styrbord og driver skibet mod bagbord: skibet "
+                           "følger afdriften.",
+                           "Sejl.K.rv. = 100 − 4 = 96"};
         QTest::addRow("leeway to starboard, compass to chart")
             << 3 << 260 << 0 << 4
-            << QStringList{"Vinden ind fra bagbord driver skibet mod styrbord: skibet følger "
-                           "afdriften.",
+            << QStringList{"Vinden kommer ind om bagbord og driver skibet mod styrbord: skibet "
+                           "følger afdriften.",
                            "Sejl.K.rv. = 260 + 4 = 264"};
-        QTest::addRow("leeway dead ahead")
-            << 3 << 180 << 0 << 4
-            << QStringList{"Vinden kommer lige forfra: rettelsen trækkes fra.",
-                           "Sejl.K.rv. = 180 - 4 = 176"};
         QTest::addRow("variation east, chart to compass")
             << 4 << 100 << 12 << 12
-            << QStringList{"Misvisningen er 12° øst (+).", "Fra søkort mod kompas: modsat fortegn.",
-                           "St.K.mv. = 100 - 12 = 88"};
+            << QStringList{"Misvisningen er 12° østlig (+).",
+                           "Fra søkort mod kompas bruges modsat fortegn.",
+                           "St.K.mv. = 100 − 12 = 88"};
         QTest::addRow("variation west, chart to compass")
             << 4 << 100 << -12 << 12
-            << QStringList{"Misvisningen er 12° vest (-).",
-                           "Fra søkort mod kompas: modsat fortegn.", "St.K.mv. = 100 + 12 = 112"};
+            << QStringList{"Misvisningen er 12° vestlig (−).",
+                           "Fra søkort mod kompas bruges modsat fortegn.",
+                           "St.K.mv. = 100 + 12 = 112"};
         QTest::addRow("variation east, compass to chart")
             << 5 << 100 << 12 << 12
-            << QStringList{"Misvisningen er 12° øst (+).", "Fra kompas mod søkort: samme fortegn.",
+            << QStringList{"Misvisningen er 12° østlig (+).",
+                           "Fra kompas mod søkort bruges samme fortegn.",
                            "St.K.rv. = 100 + 12 = 112"};
         QTest::addRow("variation west, compass to chart, below north")
             << 5 << 3 << -7 << 7
-            << QStringList{"Misvisningen er 7° vest (-).", "Fra kompas mod søkort: samme fortegn.",
-                           "St.K.rv. = 3 - 7 = -4 = 356"};
+            << QStringList{"Misvisningen er 7° vestlig (−).",
+                           "Fra kompas mod søkort bruges samme fortegn.",
+                           "St.K.rv. = 3 − 7 + 360 = 356"};
         QTest::addRow("deviation east, chart to compass")
             << 6 << 50 << 3 << 3
-            << QStringList{"Deviationen er 3° øst (+).", "Fra søkort mod kompas: modsat fortegn.",
-                           "St.K.dv. = 50 - 3 = 47"};
+            << QStringList{"Deviationen er 3° østlig (+).",
+                           "Fra søkort mod kompas bruges modsat fortegn.",
+                           "St.K.dv. = 50 − 3 = 47"};
         QTest::addRow("deviation west, compass to chart")
             << 7 << 50 << -3 << 3
-            << QStringList{"Deviationen er 3° vest (-).", "Fra kompas mod søkort: samme fortegn.",
-                           "St.K.mv. = 50 - 3 = 47"};
+            << QStringList{"Deviationen er 3° vestlig (−).",
+                           "Fra kompas mod søkort bruges samme fortegn.", "St.K.mv. = 50 − 3 = 47"};
     }
     void explanation()
     {

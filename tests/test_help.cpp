@@ -8,12 +8,15 @@
 #include "helpers/ImagePixels.h"
 #include "support/Umath.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -109,14 +112,23 @@ private slots:
     void missingFileGivesOneErrorBox();
     void besideProgramComesBeforeCurrentFolder();
 
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
     void linksResolve();
+    void linksStayInTheHelp_data();
+    void linksStayInTheHelp();
+    void loadsOnlyTheHelpFileAndFigures();
     void workedExamples_data();
     void workedExamples();
     void examplesCoverEveryType();
 
+public slots:
+    void openedOnDesktop(const QUrl& url) { m_desktop.append(url.scheme()); }
+
 private:
     QString m_helpFile;
     QString m_html;
+    QStringList m_desktop;
 };
 
 void TestHelp::initTestCase()
@@ -257,6 +269,25 @@ void TestHelp::besideProgramComesBeforeCurrentFolder()
     QCOMPARE(foundBeside, besideProgram);
 }
 
+void TestHelp::windowFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("window");
+    QTest::addRow("large screen") << QSize(1280, 1000) << QSize(720, 640);
+    QTest::addRow("800 x 600") << QSize(800, 570) << QSize(720, 522);
+    QTest::addRow("640 x 480") << QSize(640, 450) << QSize(624, 402);
+}
+
+void TestHelp::windowFitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QTEST(HelpWindowSize(screen), "window");
+    // The window follows the screen it opens on.
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    RequestHelpTopic(2);
+    QCOMPARE(HelpViewerWindow()->size(), HelpWindowSize(available));
+}
+
 void TestHelp::linksResolve()
 {
     THelpViewer viewer;
@@ -269,6 +300,60 @@ void TestHelp::linksResolve()
                  qPrintable(match.captured(1)));
     }
     QVERIFY(links > 0);
+}
+
+void TestHelp::linksStayInTheHelp_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addRow("topic of the help file") << "#5"
+                                            << "5" << QStringList();
+    QTest::addRow("another local file") << "file:///etc/passwd"
+                                        << "4" << QStringList();
+    QTest::addRow("script") << "javascript:alert(1)"
+                            << "4" << QStringList();
+    QTest::addRow("web page") << "https://example.org/"
+                              << "4" << QStringList{"https"};
+    QTest::addRow("plain web page") << "http://example.org/"
+                                    << "4" << QStringList{"http"};
+    QTest::addRow("mail") << "mailto:elev@example.org"
+                          << "4" << QStringList{"mailto"};
+}
+
+void TestHelp::linksStayInTheHelp()
+{
+    QFETCH(QString, link);
+    m_desktop.clear();
+    const QStringList schemes{"http", "https", "mailto", "javascript", "file"};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, this, "openedOnDesktop");
+    THelpViewer viewer;
+    viewer.ShowTopic(m_helpFile, 4);
+    emit viewer.Browser->anchorClicked(QUrl(link));
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+
+    QTEST(viewer.CurrentAnchor(), "anchor");
+    QCOMPARE(viewer.Browser->source().toLocalFile(), m_helpFile);
+    QTEST(m_desktop, "desktop");
+}
+
+void TestHelp::loadsOnlyTheHelpFileAndFigures()
+{
+    THelpViewer viewer;
+    viewer.ShowTopic(m_helpFile, 4);
+    const QUrl elsewhere = QUrl::fromLocalFile(QStringLiteral("/etc/passwd"));
+    QVERIFY(viewer.Browser->loadResource(QTextDocument::HtmlResource, elsewhere).isNull());
+    QVERIFY(viewer.Browser->loadResource(QTextDocument::ImageResource, elsewhere).isNull());
+    // Numbers far outside a turn are brought within it before any sum.
+    const QImage extreme =
+        viewer.Browser
+            ->loadResource(QTextDocument::ImageResource,
+                           QUrl(QStringLiteral("sketch:type=4&course=-2147483648&factor=2147483647&"
+                                               "right=-2147483648&answered=1")))
+            .value<QImage>();
+    QCOMPARE(extreme.size(), QSize(200, 200));
 }
 
 void TestHelp::workedExamples_data()
@@ -325,6 +410,8 @@ void TestHelp::workedExamples()
     const QImage rendered =
         viewer.Browser->loadResource(QTextDocument::ImageResource, url).value<QImage>();
     QCOMPARE(rendered.size(), QSize(200, 200));
+    // A grey ground, on which the white leeway arrow shows.
+    QCOMPARE(rendered.pixelColor(0, 199), QColor(192, 192, 192));
     QVERIFY(HasPixel(rendered, QColor(255, 0, 0)));
     QVERIFY(HasPixel(rendered, FamilyColor(state.FExerciseType)));
 }

@@ -333,7 +333,7 @@ void TestLongSession::Tilpas(bool confirm, std::mt19937& random)
         m_model.enabled.set();
     if (!confirm)
         return;
-    if (m_model.asked == 1)
+    if (m_model.asked == 1 && !m_model.answeredState)
         m_model.asked = 0;
     m_model.NewExercise();
 }
@@ -351,7 +351,7 @@ void TestLongSession::Statistics(bool reset)
     });
     form().Statistik1->trigger();
     if (reset) {
-        m_model.asked = 0;
+        m_model.asked = m_model.answeredState ? 0 : 1;
         m_model.answered = 0;
         m_model.correct = 0;
     }
@@ -381,6 +381,14 @@ QString TestLongSession::BrokenInvariant() const
         return Mismatch("FAnswered", StevnaroFormProbe::Answered(window), m_model.answered);
     if (StevnaroFormProbe::Correct(window) != m_model.correct)
         return Mismatch("FCorrect", StevnaroFormProbe::Correct(window), m_model.correct);
+    // Independent of the model: the counts never contradict each other.
+    const int posedAndUnanswered = StevnaroFormProbe::Asked(window) - (answered ? 0 : 1);
+    if (posedAndUnanswered < StevnaroFormProbe::Answered(window) ||
+        StevnaroFormProbe::Answered(window) < StevnaroFormProbe::Correct(window))
+        return QStringLiteral("posed %1, answered %2, right %3 contradict each other")
+            .arg(StevnaroFormProbe::Asked(window))
+            .arg(StevnaroFormProbe::Answered(window))
+            .arg(StevnaroFormProbe::Correct(window));
 
     if (window.Panel2->isHidden() == m_model.panelShown)
         return Mismatch("the sketch panel shown", !window.Panel2->isHidden(), m_model.panelShown);

@@ -14,7 +14,9 @@
 #include "helpers/StevnaroFormProbe.h"
 #include "sound/MediaPlayer.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -234,16 +236,35 @@ private slots:
         QCOMPARE(StevnaroFormProbe::Correct(form()), 0);
     }
 
-    void resetWhileUnansweredThenAnswer()
+    void resetWhileUnansweredKeepsItPosed()
     {
+        // Posed never falls below answered: the exercise on show stays posed
+        // through the reset, and a wrong answer after it spoils the grade.
         StevnaroFormProbe::Pose(form(), PlusIsRight());
         AnswerNextModal([](QDialog*) { QTest::mouseClick(StatDlg->BitBtn1, Qt::LeftButton); });
         form().Statistik1->trigger();
-        QCOMPARE(StevnaroFormProbe::Asked(form()), 0);
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 1);
         QTest::mouseClick(form().BtPlus, Qt::LeftButton);
-        QCOMPARE(StevnaroFormProbe::Asked(form()), 0);
-        QCOMPARE(StevnaroFormProbe::Answered(form()), 1);
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QTest::mouseClick(form().BtMinus, Qt::LeftButton);
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 2);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 2);
         QCOMPARE(StevnaroFormProbe::Correct(form()), 1);
+        AnswerNextModal([](QDialog* dialog) { dialog->reject(); });
+        form().Statistik1->trigger();
+        QCOMPARE(StatDlg->LbNSpor->text(), QStringLiteral("Du er blevet stillet 2 spørgsmål."));
+        QCOMPARE(StatDlg->LbNSvar->text(), QStringLiteral("Du har svaret på 2 af dem."));
+        QCOMPARE(StatDlg->LbVurd->text(), QStringLiteral("Så din karakter er nu : 8"));
+    }
+
+    void resetAfterAnAnswerClearsAll()
+    {
+        QTest::mouseClick(form().BtPlus, Qt::LeftButton);
+        AnswerNextModal([](QDialog*) { QTest::mouseClick(StatDlg->BitBtn1, Qt::LeftButton); });
+        form().Statistik1->trigger();
+        QCOMPARE(StevnaroFormProbe::Asked(form()), 0);
+        QCOMPARE(StevnaroFormProbe::Answered(form()), 0);
+        QCOMPARE(StevnaroFormProbe::Correct(form()), 0);
     }
 
     void statisticsWithoutResetKeepsCounters()
@@ -326,6 +347,7 @@ private slots:
         // The overlay's arrow tip lies at (163, 59) of the drawing area.
         const QImage image = form().PaintBox1->grab().toImage();
         QCOMPARE(image.pixelColor(163, 59), red);
+        QCOMPARE(image.pixelColor(0, 199), QColor(192, 192, 192));
     }
 
     void keyboardAnswersLikeAClick_data()
@@ -378,10 +400,38 @@ private slots:
         QVERIFY(form().LbForklaring->text().isEmpty());
         QTest::mouseClick(form().BtPlus, Qt::LeftButton);
         QCOMPARE(form().LbForklaring->text(),
-                 QStringLiteral("Strømmen sætter mod bagbord: ret op mod strømmen.\n"
+                 QStringLiteral("Strømmen sætter mod bagbord: hold op mod strømmen.\n"
                                 "Sejl.K.rv. = 123 + 7 = 130"));
         QTest::mouseClick(form().BtNy, Qt::LeftButton);
         QVERIFY(form().LbForklaring->text().isEmpty());
+    }
+
+    void screenReaderHearsVerdictAndExplanation()
+    {
+        // The events that announce the change need a platform bridge; the
+        // AT-SPI check in scripts/ hears them under Xvfb.
+        const auto nameOf = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QTest::mouseClick(form().BtPlus, Qt::LeftButton);
+        QCOMPARE(nameOf(form().Label3), QStringLiteral("Rigtigt !"));
+        QCOMPARE(nameOf(form().LbForklaring),
+                 QStringLiteral("Strømmen sætter mod bagbord: hold op mod strømmen. "
+                                "Sejl.K.rv. = 123 + 7 = 130"));
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        QVERIFY(nameOf(form().LbForklaring).isEmpty());
+        QTest::mouseClick(form().BtMinus, Qt::LeftButton);
+        QCOMPARE(nameOf(form().Label3), QStringLiteral("Forkert !"));
+    }
+
+    void focusStartsOnNy()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QCOMPARE(QApplication::focusWidget(), form().BtNy);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().BtMinus);
     }
 
     void enterPressesTilpas()
@@ -406,7 +456,7 @@ private slots:
         QTest::addColumn<int>("answered");
         QTest::addRow("right after start-up") << 0 << 0 << 1 << 0;
         QTest::addRow("with two posed") << 1 << 1 << 3 << 1;
-        QTest::addRow("after answering the first") << 1 << 0 << 1 << 1;
+        QTest::addRow("after answering the first") << 1 << 0 << 2 << 1;
     }
     void tilpasCounting()
     {

@@ -131,19 +131,28 @@ private slots:
         image.fill(ButtonFace);
         QPainter painter(&image);
         painter.setBackground(background);
-        TPainterCanvas canvas(painter);
+        // The letter takes the font's colour, whatever the pen's.
+        const QColor textColour(0, 0, 255);
+        TPainterCanvas canvas(painter, textColour);
+        canvas.SetPenColor(QColor(255, 0, 0));
         canvas.TextOut(95, 10, "N");
         painter.end();
 
         QCOMPARE(image.pixelColor(95, 10), background);
         QCOMPARE(image.pixelColor(94, 10), ButtonFace);
         QCOMPARE(image.pixelColor(95, 9), ButtonFace);
-        // Glyph edges are smoothed: any dark pixel in the cell is ink.
+        // Glyph edges are smoothed: any blue pixel in the cell is ink.
         bool inked = false;
-        for (int y = 10; y < 30; ++y)
-            for (int x = 95; x < 110; ++x)
-                inked = inked || qGray(image.pixel(x, y)) < 128;
+        bool penColoured = false;
+        for (int y = 10; y < 30; ++y) {
+            for (int x = 95; x < 110; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                inked = inked || (pixel.blue() > 128 && pixel.red() < 128);
+                penColoured = penColoured || (pixel.red() > 128 && pixel.green() < 128);
+            }
+        }
         QVERIFY(inked);
+        QVERIFY(!penColoured);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -29,6 +30,8 @@ private slots:
     void showStatistics_data();
     void showStatistics();
     void labelsFitTheirText();
+    void linesStayClearOfTheButtons_data();
+    void linesStayClearOfTheButtons();
     void showStatisticsClearsReset();
     void closing_data();
     void closing();
@@ -90,6 +93,29 @@ void TestStatDlg::labelsFitTheirText()
     dialog.ShowStatistics(1000000, 1, 1);
     QVERIFY(dialog.LbNSpor->width() > shortWidth);
     QVERIFY(dialog.LbNSpor->width() >= dialog.LbNSpor->sizeHint().width());
+}
+
+void TestStatDlg::linesStayClearOfTheButtons_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addRow("a few") << 10;
+    QTest::addRow("a thousand") << 1000;
+    QTest::addRow("a million") << 1000000;
+    QTest::addRow("the largest count") << std::numeric_limits<int>::max();
+}
+
+void TestStatDlg::linesStayClearOfTheButtons()
+{
+    QFETCH(int, count);
+    TStatDlg dialog;
+    dialog.ShowStatistics(count, count, count);
+    for (const QLabel* label :
+         {dialog.LbNSpor, dialog.LbNSvar, dialog.LbNRigtig, dialog.LbVurd, dialog.LbKommentar}) {
+        QVERIFY2(label->geometry().right() < dialog.OKBtn->x(), qPrintable(label->text()));
+        // The whole text is drawn, not cut off.
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
+    }
 }
 
 void TestStatDlg::showStatisticsClearsReset()

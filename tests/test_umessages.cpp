@@ -1,7 +1,9 @@
 // The support library's message boxes and the report routine.
 #include "helpers/BoxRecorder.h"
+#include "helpers/ModalAnswer.h"
 #include "support/ui/UMessages.h"
 
+#include <QLabel>
 #include <QMetaEnum>
 #include <QTest>
 
@@ -16,6 +18,7 @@ private slots:
     void ideaAnswer_data();
     void ideaAnswer();
     void ideasOffLeavesOnlyClosingError();
+    void realBoxShowsTextAsText();
 };
 
 namespace
@@ -146,6 +149,25 @@ void TestUMessages::ideasOffLeavesOnlyClosingError()
 
     Report(QStringLiteral("Anden idé"), 32);
     QCOMPARE(DescribeAll(recorder.boxes), QStringList{ErrorBox(Closing)});
+}
+
+void TestUMessages::realBoxShowsTextAsText()
+{
+    // A folder name that looks like markup is shown as typed, not in bold.
+    const QString text = QStringLiteral("Bibliotek <b>lyde</b> findes ikke");
+    QString shown;
+    Qt::TextFormat format = Qt::RichText;
+    AnswerNextModal([&](QDialog* dialog) {
+        const auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            shown = label->text();
+            format = label->textFormat();
+        }
+        dialog->reject();
+    });
+    ShowError(text);
+    QCOMPARE(shown, text);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestUMessages)

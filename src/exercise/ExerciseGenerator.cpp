@@ -52,7 +52,13 @@ void GenerateLeewayExercise(ExerciseState& exercise)
     exercise.FFactorText = RandomCompassPoint();
     // The wind blows from the point and sets the ship the opposite way.
     exercise.FFactorAngle = NormalizeAngle(CompassPointToBearing(exercise.FFactorText) + 180);
-    exercise.FGivenCourse = NormalizeAngle(exercise.FFactorAngle + Random(179) + 91);
+    // With the wind dead ahead there is no leeway and no right answer, so
+    // that course is drawn again.
+    int offset = 0;
+    do {
+        offset = Random(179) + 91;
+    } while (offset == 180);
+    exercise.FGivenCourse = NormalizeAngle(exercise.FFactorAngle + offset);
     exercise.FCorrection = Random(10) + 1;
     SetRightAnswer(exercise, MinusIsRight(exercise.FExerciseType, exercise.FGivenCourse,
                                           exercise.FFactorAngle));

@@ -1,3 +1,4 @@
+// The rule and the equation behind an answered exercise, in Danish.
 #include "exercise/Explanation.h"
 
 #include "exercise/ExerciseTexts.h"
@@ -5,20 +6,23 @@
 
 namespace
 {
+const QChar MinusSign(0x2212);
+
 QString Arithmetic(const ExerciseState& exercise, const QString& rightName)
 {
     const int raw = exercise.FMinusIsRight ? exercise.FGivenCourse - exercise.FCorrection
                                            : exercise.FGivenCourse + exercise.FCorrection;
-    QString line = QStringLiteral("%1 = %2 %3 %4 = %5")
+    QString line = QStringLiteral("%1 = %2 %3 %4")
                        .arg(rightName)
                        .arg(exercise.FGivenCourse)
-                       .arg(exercise.FMinusIsRight ? QLatin1Char('-') : QLatin1Char('+'))
-                       .arg(exercise.FCorrection)
-                       .arg(raw);
-    // Past north the sum wraps into 0..359.
-    if (raw != exercise.FRightCourse)
-        line += QStringLiteral(" = %1").arg(exercise.FRightCourse);
-    return line;
+                       .arg(exercise.FMinusIsRight ? MinusSign : QLatin1Char('+'))
+                       .arg(exercise.FCorrection);
+    // Past north the turn of 360 is written out, so the equation stays true.
+    if (raw >= 360)
+        line += QStringLiteral(" %1 360").arg(MinusSign);
+    else if (raw < 0)
+        line += QStringLiteral(" + 360");
+    return line + QStringLiteral(" = %1").arg(exercise.FRightCourse);
 }
 
 QString SideName(bool port)
@@ -31,20 +35,17 @@ QStringList CurrentRule(const ExerciseState& exercise)
     const bool port = NormalizeAngle(exercise.FGivenCourse - exercise.FFactorAngle) < 180;
     const QString set = QStringLiteral("Strømmen sætter mod %1: ").arg(SideName(port));
     return {set + (GoesTowardsCompass(exercise.FExerciseType)
-                       ? QStringLiteral("ret op mod strømmen.")
-                       : QStringLiteral("skibet følger strømmen."))};
+                       ? QStringLiteral("hold op mod strømmen.")
+                       : QStringLiteral("skibet følger med strømmen."))};
 }
 
 QStringList LeewayRule(const ExerciseState& exercise)
 {
-    const int rel = NormalizeAngle(exercise.FGivenCourse - exercise.FFactorAngle);
-    if (rel == 180)
-        return {QStringLiteral("Vinden kommer lige forfra: rettelsen trækkes fra.")};
-    const bool port = rel < 180;
-    const QString drift = QStringLiteral("Vinden ind fra %1 driver skibet mod %2: ")
+    const bool port = NormalizeAngle(exercise.FGivenCourse - exercise.FFactorAngle) < 180;
+    const QString drift = QStringLiteral("Vinden kommer ind om %1 og driver skibet mod %2: ")
                               .arg(SideName(!port), SideName(port));
     return {drift + (GoesTowardsCompass(exercise.FExerciseType)
-                         ? QStringLiteral("hold op i vinden.")
+                         ? QStringLiteral("styr op i vinden.")
                          : QStringLiteral("skibet følger afdriften."))};
 }
 
@@ -54,10 +55,11 @@ QStringList NorthRule(const ExerciseState& exercise, const QString& name)
     return {QStringLiteral("%1 er %2° %3.")
                 .arg(name)
                 .arg(exercise.FCorrection)
-                .arg(east ? QStringLiteral("øst (+)") : QStringLiteral("vest (-)")),
+                .arg(east ? QStringLiteral("østlig (+)")
+                          : QStringLiteral("vestlig (%1)").arg(MinusSign)),
             GoesTowardsCompass(exercise.FExerciseType)
-                ? QStringLiteral("Fra søkort mod kompas: modsat fortegn.")
-                : QStringLiteral("Fra kompas mod søkort: samme fortegn.")};
+                ? QStringLiteral("Fra søkort mod kompas bruges modsat fortegn.")
+                : QStringLiteral("Fra kompas mod søkort bruges samme fortegn.")};
 }
 } // namespace
 

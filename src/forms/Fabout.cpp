@@ -1,6 +1,8 @@
 // The About box, built in code at its design positions.
 #include "forms/Fabout.h"
 
+#include "forms/FormFonts.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -58,7 +60,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     QPalette formPalette = palette();
     formPalette.setColor(QPalette::Window, formPalette.color(QPalette::Button));
     setPalette(formPalette);
-    setFont(MakeFont(QStringLiteral("System"), 13, false));
+    setFont(FormFont(QStringLiteral("System"), 13));
 
     // Lowered outside, raised inside: the etched look of the panel.
     Panel1 = new QFrame(this);

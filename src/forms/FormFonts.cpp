@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 
 void LoadFormFonts()
 {
@@ -15,4 +17,17 @@ void LoadFormFonts()
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
+}
+
+QFont FormFont(const QString& family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    const QFontInfo resolved(font);
+    if (qGuiApp->devicePixelRatio() != 1.0 &&
+        !QFontDatabase::isSmoothlyScalable(resolved.family(), resolved.styleName())) {
+        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    }
+    return font;
 }

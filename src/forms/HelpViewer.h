@@ -3,11 +3,17 @@
 // own sketch code when a topic is shown.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 class QPushButton;
 class QTextBrowser;
+class QUrl;
+
+// The window's size on a screen with this much room: its design size, or
+// less where the screen is smaller, so that it fits with its frame.
+QSize HelpWindowSize(const QSize& availableScreen);
 
 class THelpViewer : public QWidget
 {
@@ -29,6 +35,9 @@ public:
     QPushButton* ContentsButton;
 
 private:
+    // Topics of the help file open here; web and mail addresses go to the
+    // desktop; every other link is refused.
+    void FollowLink(const QUrl& link);
     void ShowAnchor(const QString& helpFile, const QString& anchor);
 
     QString FHelpFile;

@@ -4,11 +4,8 @@
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
-    // Cleared to the button face before every paint.
+    // Cleared to its window colour before every paint.
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
 }
 
 void TPaintBox::paintEvent(QPaintEvent*)

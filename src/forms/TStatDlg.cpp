@@ -34,11 +34,22 @@ QLabel* CreateLabel(QWidget* parent, const char* name, int left, int top)
     return label;
 }
 
-// Labels are sized to their text, as every line changes length.
-void SetLabelText(QLabel* label, const QString& text)
+// Labels are sized to their text, as every line changes length. Long
+// counts would run under the buttons, so such a line is drawn narrower.
+void SetLabelText(QLabel* label, const QString& text, int right)
 {
+    constexpr int NarrowestStretch = 50;
+    QFont font = label->font();
+    font.setStretch(QFont::Unstretched);
+    label->setFont(font);
     label->setText(text);
     label->adjustSize();
+    for (int stretch = QFont::Unstretched - 5;
+         label->x() + label->width() > right && stretch >= NarrowestStretch; stretch -= 5) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        label->adjustSize();
+    }
 }
 
 } // namespace
@@ -86,22 +97,30 @@ TStatDlg::TStatDlg(QWidget* parent) : QDialog(parent)
 void TStatDlg::ShowStatistics(int Asked, int Answered, int Right)
 {
     FResetRequested = false;
-    SetLabelText(LbNSvar, QString());
-    SetLabelText(LbNRigtig, QString());
-    SetLabelText(LbKommentar, QString());
-    SetLabelText(LbVurd, QString());
-    SetLabelText(LbNSpor, QStringLiteral("Du er blevet stillet ") + QString::number(Asked) +
-                              QStringLiteral(" spørgsmål."));
+    // The lines end short of the buttons.
+    const int right = OKBtn->x() - 4;
+    SetLabelText(LbNSvar, QString(), right);
+    SetLabelText(LbNRigtig, QString(), right);
+    SetLabelText(LbKommentar, QString(), right);
+    SetLabelText(LbVurd, QString(), right);
+    SetLabelText(LbNSpor,
+                 QStringLiteral("Du er blevet stillet ") + QString::number(Asked) +
+                     QStringLiteral(" spørgsmål."),
+                 right);
     if (Asked <= 0)
         return;
     if (Answered >= 0)
-        SetLabelText(LbNSvar, QStringLiteral("Du har svaret på ") + QString::number(Answered) +
-                                  QStringLiteral(" af dem."));
-    SetLabelText(LbNRigtig, QStringLiteral("Du har svaret rigtigt på ") + QString::number(Right) +
-                                QStringLiteral(" af de stillede spørgsmål."));
+        SetLabelText(LbNSvar,
+                     QStringLiteral("Du har svaret på ") + QString::number(Answered) +
+                         QStringLiteral(" af dem."),
+                     right);
+    SetLabelText(LbNRigtig,
+                 QStringLiteral("Du har svaret rigtigt på ") + QString::number(Right) +
+                     QStringLiteral(" af de stillede spørgsmål."),
+                 right);
     const Grade grade = GradeFor(Asked, Right);
-    SetLabelText(LbKommentar, grade.comment);
-    SetLabelText(LbVurd, QStringLiteral("Så din karakter er nu : ") + grade.gradeText);
+    SetLabelText(LbKommentar, grade.comment, right);
+    SetLabelText(LbVurd, QStringLiteral("Så din karakter er nu : ") + grade.gradeText, right);
 }
 
 void TStatDlg::BitBtn1Click()

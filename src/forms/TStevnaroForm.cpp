@@ -4,6 +4,7 @@
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
 #include "forms/Fabout.h"
+#include "forms/FormFonts.h"
 #include "forms/HelpRequest.h"
 #include "forms/ProgressControl.h"
 #include "forms/TBevel.h"
@@ -15,6 +16,7 @@
 #include "forms/VerdictSound.h"
 #include "sketch/ExerciseSketch.h"
 #include "sketch/PainterCanvas.h"
+#include "sketch/Ugraph.h"
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
 #include "support/Umath.h"
@@ -83,6 +85,19 @@ void SetCaption(QLabel* label, const QString& caption)
     label->adjustSize();
 }
 
+// A screen reader hears the verdict and the explanation through their
+// names. A new name announces itself; the same verdict twice in a row must
+// be announced twice, so then the event is ours.
+void SetAccessibleText(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleName() != text) {
+        widget->setAccessibleName(text);
+        return;
+    }
+    QAccessibleEvent changed(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
                         const QString& caption)
 {
@@ -131,9 +146,7 @@ TStevnaroForm::TStevnaroForm(const QRect& screen, QWidget* parent) : QMainWindow
     Q_INIT_RESOURCE(resources);
     setObjectName(QStringLiteral("StevnaroForm"));
     setWindowTitle(QStringLiteral("Stevnaro"));
-    QFont windowFont(QStringLiteral("System"));
-    windowFont.setPixelSize(13);
-    setFont(windowFont);
+    setFont(FormFont(QStringLiteral("System"), 13));
     resize(DesignWidth, DesignHeight);
     move(0, 54);
 
@@ -289,6 +302,9 @@ void TStevnaroForm::CreateControls()
     PaintBox1 = new TPaintBox(Panel2);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(8, 0, 200, 200);
+    QPalette sketchColours = PaintBox1->palette();
+    sketchColours.setColor(QPalette::Window, SketchBackground);
+    PaintBox1->setPalette(sketchColours);
     PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
     Bevel2 = new TBevel(Panel2);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
@@ -302,11 +318,13 @@ void TStevnaroForm::CreateControls()
     setTabOrder(BtPlus, CheckBox1);
     setTabOrder(CheckBox1, BitBtn1);
     setTabOrder(BitBtn1, BtIndstil);
+    // "&Ny" has tab order 0, so the window opens with the focus on it.
+    BtNy->setFocus();
 
     BtMinus->setAccessibleName(QStringLiteral("Minus"));
     BtPlus->setAccessibleName(QStringLiteral("Plus"));
-    Label3->setAccessibleName(QStringLiteral("Bedømmelse"));
-    LbForklaring->setAccessibleName(QStringLiteral("Forklaring"));
+    Label3->setAccessibleDescription(QStringLiteral("Bedømmelse"));
+    LbForklaring->setAccessibleDescription(QStringLiteral("Forklaring"));
 
     connect(BtMinus, &QPushButton::clicked, this, &TStevnaroForm::BtMinusClick);
     connect(BtPlus, &QPushButton::clicked, this, &TStevnaroForm::BtPlusClick);
@@ -381,6 +399,7 @@ void TStevnaroForm::ShowExercise()
     BtMinus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.minusCaption);
     LbRigtigValue->setAccessibleName(texts.rightName + QLatin1Char(' ') + texts.rightValue);
     LbForklaring->clear();
+    SetAccessibleText(LbForklaring, QString());
 
     PaintBox1->repaint();
     ++FAsked;
@@ -450,6 +469,7 @@ void TStevnaroForm::ShowVerdict(const QString& text, const QColor& colour)
     Label3->setPalette(colours);
     Label3->setText(text);
     Label3->adjustSize();
+    SetAccessibleText(Label3, text);
     CenterInShape(Shape1, Label3);
 }
 
@@ -468,7 +488,9 @@ void TStevnaroForm::ShowWrong()
 
 void TStevnaroForm::ShowExplanation()
 {
-    LbForklaring->setText(ExplanationFor(FExercise).join(QLatin1Char('\n')));
+    const QStringList lines = ExplanationFor(FExercise);
+    LbForklaring->setText(lines.join(QLatin1Char('\n')));
+    SetAccessibleText(LbForklaring, lines.join(QLatin1Char(' ')));
 }
 
 void TStevnaroForm::ShowSketchPanel()
@@ -486,7 +508,7 @@ void TStevnaroForm::HideSketchPanel()
 
 void TStevnaroForm::PaintBox1Paint(QPainter& painter)
 {
-    TPainterCanvas canvas(painter);
+    TPainterCanvas canvas(painter, PaintBox1->palette().color(QPalette::WindowText));
     DrawSketch(canvas);
     if (BtMinus->isHidden())
         DrawAnswer(canvas);
@@ -522,8 +544,9 @@ void TStevnaroForm::BtIndstilClick()
 {
     if (IndstilDlg->exec() != 1)
         return;
-    // A confirmed choice replaces the start-up exercise in the count.
-    if (FAsked == 1)
+    // A confirmed choice replaces an unanswered first exercise in the count;
+    // an answered one stays counted, or posed would fall below answered.
+    if (FAsked == 1 && !BtMinus->isHidden())
         FAsked = 0;
     NewExercise();
 }
@@ -558,7 +581,9 @@ void TStevnaroForm::Statistik1Click()
     StatDlg->ShowStatistics(FAsked, FAnswered, FCorrect);
     StatDlg->exec();
     if (StatDlg->FResetRequested) {
-        FAsked = 0;
+        // An unanswered exercise on show stays posed, so that answering it
+        // cannot make answered outnumber posed.
+        FAsked = BtMinus->isHidden() ? 0 : 1;
         FAnswered = 0;
         FCorrect = 0;
     }

@@ -33,7 +33,10 @@ bool SameRay(const QRect& bounds, const QPoint& a, const QPoint& b)
 
 } // namespace
 
-TPainterCanvas::TPainterCanvas(QPainter& painter) : m_painter(painter) {}
+TPainterCanvas::TPainterCanvas(QPainter& painter, const QColor& textColour)
+    : m_painter(painter), m_textColour(textColour)
+{
+}
 
 void TPainterCanvas::UsePen()
 {
@@ -57,7 +60,7 @@ void TPainterCanvas::TextOut(int x, int y, const QString& text)
     const QFontMetrics metrics = m_painter.fontMetrics();
     m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
                        m_painter.background());
-    m_painter.setPen(QPen(PenColor(), 1));
+    m_painter.setPen(QPen(m_textColour, 1));
     m_painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 

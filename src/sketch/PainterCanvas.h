@@ -4,12 +4,15 @@
 
 #include "sketch/Canvas.h"
 
+#include <QColor>
+
 class QPainter;
 
 class TPainterCanvas : public TCanvas
 {
 public:
-    explicit TPainterCanvas(QPainter& painter);
+    // Texts are drawn in the font's colour, lines in the pen's.
+    explicit TPainterCanvas(QPainter& painter, const QColor& textColour = Qt::black);
 
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, const QString& text) override;
@@ -19,4 +22,5 @@ private:
     void UsePen();
 
     QPainter& m_painter;
+    QColor m_textColour;
 };

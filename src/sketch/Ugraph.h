@@ -15,6 +15,8 @@ constexpr int CourseArrowLength = SketchHalf * 75 / 100;
 
 // The colour the pen rests in between routines.
 inline const QColor RestingPenColor{0, 0, 0};
+// The ground the sketch is drawn on: grey, so that the white leeway arrow shows.
+inline const QColor SketchBackground{192, 192, 192};
 
 // A line of the given length from the pen position; the pen ends at its far end.
 void DrawRay(TCanvas& canvas, int length, int bearing);
