@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
-# Builds Stevnaro with warnings as errors and runs the whole test suite, then
-# builds it again with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the suite once more there.
+# What CI runs: the format check, then one Debug build with AddressSanitizer,
+# UndefinedBehaviorSanitizer and warnings as errors, and the whole suite in
+# it (the fuzz seed corpora included). The long session runs its default
+# step count here; scripts/soak.sh runs it long, scripts/bench.sh the
+# benchmarks.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-test"
 jobs="$(nproc)"
 
 "$root/scripts/setup.sh" test
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSTEVNARO_WERROR=ON -DSTEVNARO_BENCH=ON >/dev/null
-cmake --build "$root/build-test" -j"$jobs"
-ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
+(cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTEVNARO_SANITIZE=ON \
+    -DSTEVNARO_WERROR=ON -DSTEVNARO_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$jobs"
 
 # Any leak (LeakSanitizer runs at every test's exit) or undefined behaviour
 # fails the test.
-cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSTEVNARO_SANITIZE=ON \
-    -DSTEVNARO_WERROR=ON -DSTEVNARO_BENCH=OFF >/dev/null
-cmake --build "$root/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+    ctest --test-dir "$build" --output-on-failure -j"$jobs"

@@ -144,7 +144,7 @@ void TestAbout::closing_data()
     // Key 0: a click on the OK button.
     QTest::newRow("OK clicked") << 0 << 1;
     QTest::newRow("Enter") << int(Qt::Key_Return) << 1;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(TAboutBox::ResultCancel);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(DialogResult::Cancel);
 }
 
 void TestAbout::closing()

@@ -160,6 +160,7 @@ void TestHelp::opensTopic_data()
     QTest::newRow("variation") << 6 << QStringLiteral("6");
     QTest::newRow("deviation") << 7 << QStringLiteral("7");
     QTest::newRow("exercise types") << 9 << QStringLiteral("9");
+    QTest::newRow("whole chain") << 15 << QStringLiteral("15");
 }
 
 void TestHelp::opensTopic()

@@ -28,7 +28,14 @@
 
 namespace
 {
-constexpr int ActionCount = 100000;
+// STEVNARO_SESSION_STEPS sets the length (scripts/soak.sh: 100,000). The
+// default still draws the rarest action, at 2 in 100, about 200 times.
+int ActionCount()
+{
+    bool ok = false;
+    const int steps = qEnvironmentVariableIntValue("STEVNARO_SESSION_STEPS", &ok);
+    return ok && steps > 0 ? steps : 10000;
+}
 constexpr std::uint32_t Seed = 20240615;
 constexpr int NarrowWidth = 835;
 constexpr int WideWidth = 1043;
@@ -223,7 +230,8 @@ void TestLongSession::randomActionsKeepTheWindowConsistent()
 
     QString broken = BrokenInvariant();
     QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("at start-up: ") + broken));
-    for (int step = 1; step <= ActionCount; ++step) {
+    const int steps = ActionCount();
+    for (int step = 1; step <= steps; ++step) {
         const Action action = Weights[pick(random)].first;
         m_actionProblem.clear();
         Perform(action, random);

@@ -63,6 +63,14 @@ void TestStatDlg::showStatistics_data()
                        QStringLiteral("Du har svaret rigtigt på 0 af de stillede spørgsmål."),
                        QStringLiteral("Så din karakter er nu : 00"),
                        QStringLiteral("Jeg håber ikke jeg kommer ud at sejle med dig!")};
+    // What "&Statistik" shows before the first answer.
+    QTest::addRow("right after start-up")
+        << 1 << 0 << 0
+        << QStringList{QStringLiteral("Du er blevet stillet 1 spørgsmål."),
+                       QStringLiteral("Du har svaret på 0 af dem."),
+                       QStringLiteral("Du har svaret rigtigt på 0 af de stillede spørgsmål."),
+                       QStringLiteral("Så din karakter er nu : 00"),
+                       QStringLiteral("Jeg håber ikke jeg kommer ud at sejle med dig!")};
     QTest::addRow("answered count unknown")
         << 3 << -1 << 1
         << QStringList{QStringLiteral("Du er blevet stillet 3 spørgsmål."), QString(),

@@ -4,15 +4,23 @@
 #include "support/Random.h"
 #include "support/Umath.h"
 
+SetSide SideSetTowards(int course, int setBearing)
+{
+    // Below 180 the factor sets the ship to port, above to starboard.
+    const int rel = NormalizeAngle(course - setBearing);
+    if (rel == 0 || rel == 180)
+        return SetSide::None;
+    return rel < 180 ? SetSide::Port : SetSide::Starboard;
+}
+
 bool MinusIsRight(ExerciseType type, int givenCourse, int factorAngle)
 {
     bool plusIsRight = false;
     switch (FamilyOf(type)) {
     case ExerciseFamily::Current:
     case ExerciseFamily::Leeway: {
-        // Below 180 the factor sets the ship to port, above to starboard.
-        const int rel = NormalizeAngle(givenCourse - factorAngle);
-        plusIsRight = GoesTowardsCompass(type) ? rel < 180 : rel > 180;
+        const SetSide side = SideSetTowards(givenCourse, factorAngle);
+        plusIsRight = side == (GoesTowardsCompass(type) ? SetSide::Port : SetSide::Starboard);
         break;
     }
     case ExerciseFamily::Variation:
@@ -25,12 +33,23 @@ bool MinusIsRight(ExerciseType type, int givenCourse, int factorAngle)
     return !plusIsRight;
 }
 
+namespace
+{
+int Corrected(int givenCourse, int correction, bool minus)
+{
+    return NormalizeAngle(minus ? givenCourse - correction : givenCourse + correction);
+}
+} // namespace
+
+int CorrectedCourse(ExerciseType type, int givenCourse, int factorAngle, int correction)
+{
+    return Corrected(givenCourse, correction, MinusIsRight(type, givenCourse, factorAngle));
+}
+
 void SetRightAnswer(ExerciseState& exercise, bool minusIsRight)
 {
     exercise.FMinusIsRight = minusIsRight;
-    exercise.FRightCourse = minusIsRight
-                                ? NormalizeAngle(exercise.FGivenCourse - exercise.FCorrection)
-                                : NormalizeAngle(exercise.FGivenCourse + exercise.FCorrection);
+    exercise.FRightCourse = Corrected(exercise.FGivenCourse, exercise.FCorrection, minusIsRight);
 }
 
 void GenerateCurrentExercise(ExerciseState& exercise)

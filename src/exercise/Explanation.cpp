@@ -1,8 +1,8 @@
 // The rule and the equation behind an answered exercise, in Danish.
 #include "exercise/Explanation.h"
 
+#include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
-#include "support/Umath.h"
 
 namespace
 {
@@ -32,7 +32,7 @@ QString SideName(bool port)
 
 QStringList CurrentRule(const ExerciseState& exercise)
 {
-    const bool port = NormalizeAngle(exercise.FGivenCourse - exercise.FFactorAngle) < 180;
+    const bool port = SideSetTowards(exercise.FGivenCourse, exercise.FFactorAngle) == SetSide::Port;
     const QString set = QStringLiteral("Strømmen sætter mod %1: ").arg(SideName(port));
     return {set + (GoesTowardsCompass(exercise.FExerciseType)
                        ? QStringLiteral("hold op mod strømmen.")
@@ -41,7 +41,7 @@ QStringList CurrentRule(const ExerciseState& exercise)
 
 QStringList LeewayRule(const ExerciseState& exercise)
 {
-    const bool port = NormalizeAngle(exercise.FGivenCourse - exercise.FFactorAngle) < 180;
+    const bool port = SideSetTowards(exercise.FGivenCourse, exercise.FFactorAngle) == SetSide::Port;
     const QString drift = QStringLiteral("Vinden kommer ind om %1 og driver skibet mod %2: ")
                               .arg(SideName(!port), SideName(port));
     return {drift + (GoesTowardsCompass(exercise.FExerciseType)

@@ -1,14 +1,13 @@
 // The About box, built in code at its design positions.
 #include "forms/Fabout.h"
 
+#include "forms/FormControls.h"
 #include "forms/FormFonts.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 TAboutBox* AboutBox = nullptr;
@@ -33,20 +32,9 @@ void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
     widget->setPalette(palette);
 }
 
-// A label that sizes itself to its text from its design corner.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& corner, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->move(corner);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget* parent) : TStevnaroDialog(parent)
 {
     // The picture's resource lives in a static library, which the linker
     // would otherwise leave out.
@@ -73,14 +61,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
     const QFont boldSmall = MakeFont(QStringLiteral("MS Sans Serif"), 11, true);
 
-    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(127, 218, 77, 27);
+    OKButton = MakeButton(this, "OKButton", {127, 218, 77, 27}, QStringLiteral("OK"),
+                          style()->standardIcon(QStyle::SP_DialogOkButton));
     OKButton->setFont(boldSmall);
     SetTextColor(OKButton, QPalette::ButtonText, Qt::black);
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, [this] { done(ResultOk); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { End(DialogResult::Ok); });
 
     // The 80 x 60 picture is stretched to the control.
     ProgramIcon = new QLabel(Panel1);
@@ -96,7 +82,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProductName->move(88, 16);
     ProductName->adjustSize();
 
-    Version = MakeLabel(Panel1, "Version", {88, 48}, QStringLiteral("Version " STEVNARO_VERSION));
+    Version =
+        MakeLabel(Panel1, "Version", {88, 48, 0, 0}, QStringLiteral("Version " STEVNARO_VERSION));
     Version->setFont(boldSmall);
     SetTextColor(Version, QPalette::WindowText, Qt::black);
     Version->adjustSize();
@@ -116,24 +103,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     SetTextColor(Comments, QPalette::WindowText, QColor(128, 0, 128));
     Comments->setGeometry(8, 152, 309, 39);
 
-    Label1 = MakeLabel(Panel1, "Label1", {8, 112},
+    Label1 = MakeLabel(Panel1, "Label1", {8, 112, 0, 0},
                        QStringLiteral("Hjemmeside: ") + QStringLiteral(STEVNARO_HOMEPAGE));
-    Label2 = MakeLabel(Panel1, "Label2", {8, 128},
+    Label2 = MakeLabel(Panel1, "Label2", {8, 128, 0, 0},
                        QStringLiteral("E-mail:") + QString(11, QLatin1Char(' ')) +
                            QStringLiteral(STEVNARO_EMAIL));
 }
 
-void TAboutBox::reject()
-{
-    done(ResultCancel);
-}
-
 void TAboutBox::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(screen.x() + (screen.width() - outer.width()) / 2,
-         screen.y() + (screen.height() - outer.height()) / 2);
+    TStevnaroDialog::showEvent(event);
     OKButton->setFocus();
 }

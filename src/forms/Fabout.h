@@ -2,20 +2,17 @@
 // short freeware note.
 #pragma once
 
-#include <QDialog>
+#include "forms/TStevnaroDialog.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
-class TAboutBox : public QDialog
+class TAboutBox : public TStevnaroDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int ResultOk = 1;
-    static constexpr int ResultCancel = 2;
-
     explicit TAboutBox(QWidget* parent = nullptr);
 
     QFrame* Panel1;
@@ -27,9 +24,6 @@ public:
     QLabel* Comments;
     QLabel* Label1;
     QLabel* Label2;
-
-    // The close box and Escape end the box like Cancel.
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

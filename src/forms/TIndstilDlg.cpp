@@ -2,6 +2,7 @@
 #include "forms/TIndstilDlg.h"
 
 #include "forms/DialogLook.h"
+#include "forms/FormControls.h"
 #include "forms/HelpRequest.h"
 #include "support/UTexts.h"
 #include "support/ui/UGroupbox.h"
@@ -20,35 +21,21 @@ namespace
 constexpr int HelpContextExerciseTypes = 9;
 
 // Two ticks side by side: everything at once.
-QPixmap AllGlyph(const QColor& color)
+void PaintAllGlyph(QPainter& painter, const QColor& color)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const int left : {0, 7}) {
         const QPointF tick[] = {{left + 1.5, 8.5}, {left + 3.5, 12.0}, {left + 8.0, 4.0}};
         painter.drawPolyline(tick, 3);
     }
-    return pixmap;
 }
 
 QIcon AllIcon()
 {
-    QIcon icon;
-    icon.addPixmap(AllGlyph(QColor(0, 128, 0)), QIcon::Normal);
-    icon.addPixmap(AllGlyph(QColor(128, 128, 128)), QIcon::Disabled);
-    return icon;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry,
-                        const QString& caption, const QIcon& icon = QIcon())
-{
-    auto* button = new QPushButton(icon, caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    return button;
+    return TwoStateIcon(16, [](QPainter& painter, bool enabled) {
+        PaintAllGlyph(painter, enabled ? QColor(0, 128, 0) : QColor(128, 128, 128));
+    });
 }
 
 QCheckBox* MakeCheckBox(QGroupBox* group, const char* name, const QPoint& position,
@@ -71,8 +58,9 @@ QGroupBox* MakeGroupBox(QWidget* parent)
 } // namespace
 
 TIndstilDlg::TIndstilDlg(QWidget* parent)
-    : QDialog(parent), OKBtn(MakeButton(this, "OKBtn", {468, 48, 77, 27}, QStringLiteral("&OK"),
-                                        style()->standardIcon(QStyle::SP_DialogOkButton))),
+    : TStevnaroDialog(parent),
+      OKBtn(MakeButton(this, "OKBtn", {468, 48, 77, 27}, QStringLiteral("&OK"),
+                       style()->standardIcon(QStyle::SP_DialogOkButton))),
       CancelBtn(MakeButton(this, "CancelBtn", {468, 80, 77, 27}, QStringLiteral("&Annuler"),
                            style()->standardIcon(QStyle::SP_DialogCancelButton))),
       HelpBtn(MakeButton(this, "HelpBtn", {468, 112, 77, 27}, QStringLiteral("&Hjælp"),
@@ -115,7 +103,7 @@ TIndstilDlg::TIndstilDlg(QWidget* parent)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] {
         OKBtnClick();
-        done(ResultOk);
+        End(DialogResult::Ok);
     });
     connect(CancelBtn, &QPushButton::clicked, this, &TIndstilDlg::reject);
     connect(HelpBtn, &QPushButton::clicked, this,
@@ -216,13 +204,8 @@ void TIndstilDlg::Button6Click()
     CheckOnly({CheckBox2, CheckBox4, CheckBox6, CheckBox8});
 }
 
-void TIndstilDlg::reject()
-{
-    done(ResultCancel);
-}
-
 void TIndstilDlg::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TStevnaroDialog::showEvent(event);
     OKBtn->setFocus();
 }

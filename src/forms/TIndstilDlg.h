@@ -3,8 +3,8 @@
 #pragma once
 
 #include "exercise/ExerciseType.h"
+#include "forms/TStevnaroDialog.h"
 
-#include <QDialog>
 #include <QList>
 #include <initializer_list>
 
@@ -12,15 +12,11 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 
-class TIndstilDlg : public QDialog
+class TIndstilDlg : public TStevnaroDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int ResultOk = 1;
-    static constexpr int ResultCancel = 2;
-
-    // Without a parent the dialog is centred on the screen when shown.
     explicit TIndstilDlg(QWidget* parent = nullptr);
 
     void SetAllChecked(bool value);
@@ -39,9 +35,6 @@ public:
     void Button4Click();
     void Button5Click();
     void Button6Click();
-
-    // Escape and the close box end the dialog like "&Annuler".
-    void reject() override;
 
     // Created in this order, which is also the tab order and the order of the
     // check boxes among the group's children.

@@ -2,12 +2,11 @@
 #include "forms/TStatDlg.h"
 
 #include "forms/DialogLook.h"
+#include "forms/FormControls.h"
 #include "support/Grading.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 TStatDlg* StatDlg = nullptr;
@@ -18,20 +17,14 @@ namespace
 QPushButton* CreateButton(QWidget* parent, const char* name, const QString& caption,
                           QStyle::StandardPixmap picture, int top)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setGeometry(348, top, 77, 27);
-    return button;
+    return MakeButton(parent, name, {348, top, 77, 27}, caption,
+                      parent->style()->standardIcon(picture));
 }
 
+// Labels are sized to their text, as every line changes length.
 QLabel* CreateLabel(QWidget* parent, const char* name, int left, int top)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->move(left, top);
-    return label;
+    return MakeLabel(parent, name, {left, top, 0, 0});
 }
 
 // Labels are sized to their text, as every line changes length. Long
@@ -54,7 +47,7 @@ void SetLabelText(QLabel* label, const QString& text, int right)
 
 } // namespace
 
-TStatDlg::TStatDlg(QWidget* parent) : QDialog(parent)
+TStatDlg::TStatDlg(QWidget* parent) : TStevnaroDialog(parent)
 {
     setWindowTitle(QStringLiteral("Statistik"));
     setFixedSize(428, 179);
@@ -86,11 +79,11 @@ TStatDlg::TStatDlg(QWidget* parent) : QDialog(parent)
     commentPalette.setColor(QPalette::WindowText, QColor(128, 0, 128));
     LbKommentar->setPalette(commentPalette);
 
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(ResultOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { End(DialogResult::Ok); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { End(DialogResult::Cancel); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         BitBtn1Click();
-        done(ResultRetry);
+        End(DialogResult::Retry);
     });
 }
 
@@ -130,17 +123,15 @@ void TStatDlg::BitBtn1Click()
     FResetRequested = true;
 }
 
-void TStatDlg::reject()
+void TStatDlg::ShowOkButtonAlone()
 {
-    done(ResultCancel);
+    CancelBtn->hide();
+    HelpBtn->hide();
+    BitBtn1->hide();
 }
 
 void TStatDlg::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(screen.x() + (screen.width() - outer.width()) / 2,
-         screen.y() + (screen.height() - outer.height()) / 2);
+    TStevnaroDialog::showEvent(event);
     OKBtn->setFocus();
 }

@@ -2,19 +2,15 @@
 // the button that resets the counters.
 #pragma once
 
-#include <QDialog>
+#include "forms/TStevnaroDialog.h"
 
 class QLabel;
 class QPushButton;
 
-class TStatDlg : public QDialog
+class TStatDlg : public TStevnaroDialog
 {
     Q_OBJECT
 public:
-    static constexpr int ResultOk = 1;
-    static constexpr int ResultCancel = 2;
-    static constexpr int ResultRetry = 4;
-
     explicit TStatDlg(QWidget* parent = nullptr);
 
     QPushButton* OKBtn;
@@ -30,12 +26,11 @@ public:
     // Fills the labels for the caller's counters; does not show the dialog.
     void ShowStatistics(int Asked, int Answered, int Right);
     void BitBtn1Click();
+    // The look of the closing sequence: OK alone, for the rest of the run.
+    void ShowOkButtonAlone();
 
     // Set when "Nulstil" ended the current showing.
     bool FResetRequested = false;
-
-    // The close box and Escape end the dialog like Cancel.
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,10 +4,12 @@
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
 #include "forms/Fabout.h"
+#include "forms/FormControls.h"
 #include "forms/FormFonts.h"
 #include "forms/HelpRequest.h"
 #include "forms/ProgressControl.h"
 #include "forms/TBevel.h"
+#include "forms/TChainForm.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TPaintBox.h"
 #include "forms/TStatDlg.h"
@@ -69,22 +71,6 @@ int HelpTopicOf(ExerciseType type)
     return 4;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& bounds,
-                  const QString& caption = QString())
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(bounds);
-    return label;
-}
-
-// Labels grow with their text, so a wider substitute font never clips it.
-void SetCaption(QLabel* label, const QString& caption)
-{
-    label->setText(caption);
-    label->adjustSize();
-}
-
 // A screen reader hears the verdict and the explanation through their
 // names. A new name announces itself; the same verdict twice in a row must
 // be announced twice, so then the event is ours.
@@ -96,15 +82,6 @@ void SetAccessibleText(QWidget* widget, const QString& text)
     }
     QAccessibleEvent changed(widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
-                        const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(bounds);
-    return button;
 }
 
 QAction* MakeAction(QMenu* menu, const char* name, const QString& caption)
@@ -124,19 +101,12 @@ QAction* MakeSeparator(QMenu* menu, const char* name)
 // The "&Tilpas" tick: green, with a grey copy for the disabled look.
 QIcon TickIcon()
 {
-    QIcon icon;
-    for (const auto& [mode, colour] : {std::pair{QIcon::Normal, QColor(0, 128, 0)},
-                                       std::pair{QIcon::Disabled, QColor(128, 128, 128)}}) {
-        QPixmap pixmap(18, 18);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
+    return TwoStateIcon(18, [](QPainter& painter, bool enabled) {
+        const QColor colour = enabled ? QColor(0, 128, 0) : QColor(128, 128, 128);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(QPolygon({QPoint(3, 9), QPoint(7, 14), QPoint(15, 4)}));
-        painter.end();
-        icon.addPixmap(pixmap, mode);
-    }
-    return icon;
+    });
 }
 } // namespace
 
@@ -186,6 +156,8 @@ void TStevnaroForm::CreateMenu()
     FTrainingMenu = bar->addMenu(QStringLiteral("T&ræning"));
     Traening1 = FTrainingMenu->menuAction();
     Traening1->setObjectName(QStringLiteral("Traening1"));
+    HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
+    HeleKaeden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     FProgress = new TProgressControl(this, FTrainingMenu, [this] {
         return std::pair{FAsked, FCorrect};
     });
@@ -209,6 +181,7 @@ void TStevnaroForm::CreateMenu()
     connect(Indhold1, &QAction::triggered, this, &TStevnaroForm::Indhold1Click);
     connect(Hjlp2, &QAction::triggered, this, &TStevnaroForm::Hjlp2Click);
     connect(OmStevnaro1, &QAction::triggered, this, &TStevnaroForm::OmStevnaro1Click);
+    connect(HeleKaeden1, &QAction::triggered, this, &TStevnaroForm::HeleKaeden1Click);
 }
 
 void TStevnaroForm::CreateControls()
@@ -542,7 +515,7 @@ void TStevnaroForm::Skitse1Click()
 
 void TStevnaroForm::BtIndstilClick()
 {
-    if (IndstilDlg->exec() != 1)
+    if (IndstilDlg->Run() != DialogResult::Ok)
         return;
     // A confirmed choice replaces an unanswered first exercise in the count;
     // an answered one stays counted, or posed would fall below answered.
@@ -589,6 +562,15 @@ void TStevnaroForm::Statistik1Click()
     }
 }
 
+void TStevnaroForm::HeleKaeden1Click()
+{
+    if (!FChainForm)
+        FChainForm = new TChainForm(this);
+    FChainForm->show();
+    FChainForm->raise();
+    FChainForm->activateWindow();
+}
+
 void TStevnaroForm::closeEvent(QCloseEvent* event)
 {
     FormClose(event);
@@ -597,16 +579,14 @@ void TStevnaroForm::closeEvent(QCloseEvent* event)
 void TStevnaroForm::FormClose(QCloseEvent* event)
 {
     StopDlg->FShowStatsButton = true;
-    int result = StopDlg->exec();
-    if (result == 9) {
-        StatDlg->CancelBtn->hide();
-        StatDlg->HelpBtn->hide();
-        StatDlg->BitBtn1->hide();
+    DialogResult result = StopDlg->Run();
+    if (result == DialogResult::ShowStatistics) {
+        StatDlg->ShowOkButtonAlone();
         StatDlg->ShowStatistics(FAsked, FAnswered, FCorrect);
         StatDlg->exec();
-        result = 1;
+        result = DialogResult::Ok;
     }
-    if (result == 2) {
+    if (result == DialogResult::Cancel) {
         event->ignore();
         return;
     }

@@ -14,6 +14,7 @@ class QPainter;
 class QPushButton;
 class TBevel;
 class TCanvas;
+class TChainForm;
 class TMediaPlayer;
 class TPaintBox;
 class TProgressControl;
@@ -43,6 +44,7 @@ public:
     QAction* N3;
     QAction* Opgavetyper1;
     QAction* Traening1;
+    QAction* HeleKaeden1;
     QAction* Hjlp1;
     QAction* Indhold1;
     QAction* Hjlp2;
@@ -85,6 +87,7 @@ public:
     void Indhold1Click();
     void BitBtn1Click();
     void Statistik1Click();
+    void HeleKaeden1Click();
 
     // The training menu's memory and progress commands.
     TProgressControl* Progress() const { return FProgress; }
@@ -126,6 +129,8 @@ private:
     int FCorrect = 0;
     QMenu* FTrainingMenu = nullptr;
     TProgressControl* FProgress = nullptr;
+    // Created when first opened, so start-up does not grow.
+    TChainForm* FChainForm = nullptr;
     QMenu* FHelpMenu = nullptr;
 };
 

@@ -2,12 +2,11 @@
 #include "forms/TStopDlg.h"
 
 #include "forms/DialogLook.h"
+#include "forms/FormControls.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 TStopDlg* StopDlg = nullptr;
@@ -62,40 +61,27 @@ void PaintChartGlyph(QPainter& painter, const GlyphInk& ink)
 // The coloured picture and the grey, embossed outline a disabled button shows.
 QIcon TwoImageGlyph(GlyphPainter paint)
 {
-    QPixmap normal(GlyphSize, GlyphSize);
-    normal.fill(Qt::transparent);
-    {
-        QPainter painter(&normal);
-        paint(painter, {Qt::black, true});
-    }
-    QPixmap disabled(GlyphSize, GlyphSize);
-    disabled.fill(Qt::transparent);
-    {
-        QPainter painter(&disabled);
+    return TwoStateIcon(GlyphSize, [paint](QPainter& painter, bool enabled) {
+        if (enabled) {
+            paint(painter, {Qt::black, true});
+            return;
+        }
         painter.translate(1, 1);
         paint(painter, {Qt::white, false});
         painter.resetTransform();
         paint(painter, {QColor(128, 128, 128), false});
-    }
-    QIcon icon;
-    icon.addPixmap(normal, QIcon::Normal);
-    icon.addPixmap(disabled, QIcon::Disabled);
-    return icon;
+    });
 }
 
 QPushButton* CreateButton(QWidget* parent, const char* name, const QString& caption,
                           const QIcon& picture, int left, int width)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(picture);
-    button->setGeometry(left, ButtonTop, width, 27);
-    return button;
+    return MakeButton(parent, name, {left, ButtonTop, width, 27}, caption, picture);
 }
 
 } // namespace
 
-TStopDlg::TStopDlg(QWidget* parent) : QDialog(parent)
+TStopDlg::TStopDlg(QWidget* parent) : TStevnaroDialog(parent)
 {
     setWindowTitle(QStringLiteral("Stop?"));
     setFixedSize(317, 109);
@@ -108,21 +94,17 @@ TStopDlg::TStopDlg(QWidget* parent) : QDialog(parent)
     EkstraBtn = CreateButton(this, "EkstraBtn", QStringLiteral("&Se statistik"),
                              TwoImageGlyph(PaintChartGlyph), 224, 89);
     EkstraBtn->setDefault(true);
-    Label1 = new QLabel(QStringLiteral("Vil du virkelig stoppe ?"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->move(64, 16);
-    Label1->adjustSize();
+    Label1 = MakeLabel(this, "Label1", {64, 16, 0, 0}, QStringLiteral("Vil du virkelig stoppe ?"));
 
-    connect(LukBtn, &QPushButton::clicked, this, [this] { done(ResultClose); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+    connect(LukBtn, &QPushButton::clicked, this, [this] { End(DialogResult::Ok); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { End(DialogResult::Cancel); });
     connect(EkstraBtn, &QPushButton::clicked, this, &TStopDlg::EkstraBtnClick);
     FormCreate();
 }
 
 void TStopDlg::EkstraBtnClick()
 {
-    done(ResultShowStatistics);
+    End(DialogResult::ShowStatistics);
 }
 
 void TStopDlg::LayOutButtons(int outerWidth)
@@ -136,15 +118,15 @@ void TStopDlg::LayOutButtons(int outerWidth)
     EkstraBtn->move(2 * width + 3 * gap, ButtonTop);
 }
 
-void TStopDlg::reject()
-{
-    done(ResultCancel);
-}
-
 void TStopDlg::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TStevnaroDialog::showEvent(event);
     FormShow();
+}
+
+void TStopDlg::OuterSizeChanged(const QSize& outer)
+{
+    LayOutButtons(outer.width());
 }
 
 void TStopDlg::FormCreate()
@@ -155,10 +137,6 @@ void TStopDlg::FormCreate()
 void TStopDlg::FormShow()
 {
     EkstraBtn->setVisible(FShowStatsButton);
-    LayOutButtons(frameGeometry().width());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(screen.x() + (screen.width() - outer.width()) / 2,
-         screen.y() + (screen.height() - outer.height()) / 2);
+    LayOutButtons(OuterSize().width());
     LukBtn->setFocus();
 }

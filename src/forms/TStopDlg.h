@@ -2,19 +2,15 @@
 // cancel, or see the statistics first.
 #pragma once
 
-#include <QDialog>
+#include "forms/TStevnaroDialog.h"
 
 class QLabel;
 class QPushButton;
 
-class TStopDlg : public QDialog
+class TStopDlg : public TStevnaroDialog
 {
     Q_OBJECT
 public:
-    static constexpr int ResultClose = 1;
-    static constexpr int ResultCancel = 2;
-    static constexpr int ResultShowStatistics = 9;
-
     explicit TStopDlg(QWidget* parent = nullptr);
 
     QPushButton* LukBtn;
@@ -30,11 +26,10 @@ public:
     // width (frame included).
     void LayOutButtons(int outerWidth);
 
-    // The close box and Escape end the dialog like Cancel.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
+    // The buttons follow the real outer width once the frame is known.
+    void OuterSizeChanged(const QSize& outer) override;
 
 private:
     void FormCreate();

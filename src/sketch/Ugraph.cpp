@@ -71,7 +71,7 @@ void DrawOtherNorthSketch(TCanvas& canvas, int course, int angle, int reverse,
 
 } // namespace
 
-void DrawRay(TCanvas& canvas, int length, int bearing)
+QPoint RayEnd(QPoint from, int length, int bearing)
 {
     // Sine, cosine and product stay in long double and are rounded (halves
     // to even) straight from it: a detour through double moves pixels where
@@ -79,14 +79,24 @@ void DrawRay(TCanvas& canvas, int length, int bearing)
     const long double radians = DegToRad(bearing);
     const long double dx = sinl(radians) * static_cast<long double>(length);
     const long double dy = cosl(radians) * static_cast<long double>(length);
-    const QPoint from = canvas.PenPos();
-    canvas.LineTo(from.x() + static_cast<int>(std::llrintl(dx)),
+    return QPoint(from.x() + static_cast<int>(std::llrintl(dx)),
                   from.y() - static_cast<int>(std::llrintl(dy)));
+}
+
+void DrawRay(TCanvas& canvas, int length, int bearing)
+{
+    const QPoint end = RayEnd(canvas.PenPos(), length, bearing);
+    canvas.LineTo(end.x(), end.y());
 }
 
 void DrawArrow(TCanvas& canvas, int length, int bearing)
 {
     DrawRay(canvas, length, bearing);
+    DrawArrowHead(canvas, bearing);
+}
+
+void DrawArrowHead(TCanvas& canvas, int bearing)
+{
     const QPoint tip = canvas.PenPos();
     DrawRay(canvas, HeadLength, Turned(bearing, HeadTurn));
     canvas.MoveTo(tip.x(), tip.y());

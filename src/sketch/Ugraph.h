@@ -5,6 +5,7 @@
 #include "sketch/Canvas.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QString>
 
 // The drawing area is square; every size derives from its half.
@@ -18,10 +19,15 @@ inline const QColor RestingPenColor{0, 0, 0};
 // The ground the sketch is drawn on: grey, so that the white leeway arrow shows.
 inline const QColor SketchBackground{192, 192, 192};
 
+// Where a ray of the given length and bearing from a point ends.
+QPoint RayEnd(QPoint from, int length, int bearing);
 // A line of the given length from the pen position; the pen ends at its far end.
 void DrawRay(TCanvas& canvas, int length, int bearing);
 // A ray with a two-stroke head; the pen ends at the tip.
 void DrawArrow(TCanvas& canvas, int length, int bearing);
+// The two-stroke head of an arrow of the given bearing whose tip is the pen
+// position; the pen ends at the tip.
+void DrawArrowHead(TCanvas& canvas, int bearing);
 // Caption letter, north arrow, course arrow and the arc between them.
 void DrawCompassFrame(TCanvas& canvas, int course, const QString& caption);
 void DrawCurrentSketch(TCanvas& canvas, int course, int factorBearing);

@@ -1,0 +1,52 @@
+// A new chain from start to picture: generate it, solve it, write the
+// worked chain, lay out its sketch and paint the sketch on an image the
+// size of the window's drawing area. The median must stay under 2 ms.
+#include "exercise/Chain.h"
+#include "exercise/ChainTexts.h"
+#include "sketch/ChainSketch.h"
+#include "sketch/PainterCanvas.h"
+#include "support/Random.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+void NewChain(benchmark::State& state)
+{
+    const auto direction = static_cast<ChainDirection>(state.range(0));
+    SeedRandom(2024);
+    QImage image(ChainSketchSize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const Chain chain = GenerateChain(direction);
+        const QList<ChainStepSolution> steps = SolveChain(chain);
+        benchmark::DoNotOptimize(WorkedChain(chain));
+        const ChainSketchLayout layout = LayOutChainSketch(chain, steps);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setBackground(Qt::white);
+        painter.setBackgroundMode(Qt::OpaqueMode);
+        TPainterCanvas canvas(painter);
+        DrawChainSketch(canvas, layout);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(NewChain)
+    ->ArgName("direction")
+    ->Arg(static_cast<int>(ChainDirection::ChartToCompass))
+    ->Arg(static_cast<int>(ChainDirection::CompassToChart))
+    ->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

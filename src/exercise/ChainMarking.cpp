@@ -1,0 +1,45 @@
+// Step-by-step marking of a chain.
+#include "exercise/ChainMarking.h"
+
+#include "support/Umath.h"
+
+#include <algorithm>
+
+int ChainResult::RightSteps() const
+{
+    return static_cast<int>(
+        std::count_if(steps.cbegin(), steps.cend(), [](const auto& step) { return step.right; }));
+}
+
+bool ChainResult::AllRight() const
+{
+    return !steps.isEmpty() && RightSteps() == steps.size();
+}
+
+int CourseDifference(int a, int b)
+{
+    const int turn = NormalizeAngle(a - b);
+    return std::min(turn, 360 - turn);
+}
+
+ChainResult MarkChain(const Chain& chain, const QList<int>& answers)
+{
+    ChainResult result;
+    result.direction = chain.direction;
+    const QList<ChainStep> steps = StepsOf(chain.direction);
+    int from = chain.givenCourse;
+    for (qsizetype i = 0; i < steps.size() && i < answers.size(); ++i) {
+        const ChainStepSolution solution = SolveStep(chain, steps[i], from);
+        ChainStepResult step;
+        step.stepName = ChainCourseName(solution.toCourse);
+        step.givenCourse = solution.from;
+        step.rightCourse = solution.course;
+        step.answer = NormalizeAngle(answers[i]);
+        step.withinOneDegree = solution.rounded;
+        step.right = CourseDifference(step.answer, step.rightCourse) <= (solution.rounded ? 1 : 0);
+        step.followsSlip = i > 0 && !result.steps.last().right;
+        result.steps.append(step);
+        from = step.answer;
+    }
+    return result;
+}

@@ -1,0 +1,51 @@
+// Named controls and two-state pictures for the forms.
+#include "forms/FormControls.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry,
+                        const QString& caption, const QIcon& icon)
+{
+    auto* button = new QPushButton(icon, caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    if (geometry.isEmpty()) {
+        label->move(geometry.topLeft());
+        label->adjustSize();
+    } else {
+        label->setGeometry(geometry);
+    }
+    return label;
+}
+
+void SetCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+QIcon TwoStateIcon(int size, const std::function<void(QPainter&, bool enabled)>& paint)
+{
+    QIcon icon;
+    for (const auto& [mode, enabled] :
+         {std::pair{QIcon::Normal, true}, std::pair{QIcon::Disabled, false}}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(painter, enabled);
+        painter.end();
+        icon.addPixmap(pixmap, mode);
+    }
+    return icon;
+}

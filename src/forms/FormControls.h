@@ -1,0 +1,29 @@
+// Makes the named controls the forms are built from, and their small
+// two-state button pictures.
+#pragma once
+
+#include <QIcon>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QPainter;
+class QPushButton;
+class QWidget;
+
+// A button with its component name at its design place.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry,
+                        const QString& caption, const QIcon& icon = QIcon());
+
+// A plain-text label with its component name; an empty size leaves it
+// sized to its text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry,
+                  const QString& text = QString());
+
+// Sets a label's text and sizes the label to it.
+void SetCaption(QLabel* label, const QString& text);
+
+// A button picture drawn twice on a transparent square: once for the normal
+// look, once for the disabled one (enabled false).
+QIcon TwoStateIcon(int size, const std::function<void(QPainter&, bool enabled)>& paint);

@@ -1,0 +1,74 @@
+// The window "Hele kæden": one whole chain of corrections at a time, typed
+// course by course, checked step by step, with the worked chain and its
+// sketch. The run's chain counts live here, apart from the statistics.
+#pragma once
+
+#include "exercise/Chain.h"
+#include "exercise/ChainMarking.h"
+
+#include "forms/TStevnaroDialog.h"
+
+#include <QList>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class TPaintBox;
+
+class TChainForm : public TStevnaroDialog
+{
+    Q_OBJECT
+public:
+    explicit TChainForm(QWidget* parent = nullptr);
+
+    // Component names, as the handlers and tests know them.
+    QRadioButton* RbTilKompas;
+    QRadioButton* RbTilSoekort;
+    QList<QLabel*> LbGivet;
+    QTableWidget* TbDeviation;
+    QList<QLabel*> LbKurs;
+    QList<QLineEdit*> EdKurs;
+    QList<QLabel*> LbMaerke;
+    QLabel* LbBesked;
+    QPushButton* BtRet;
+    QPushButton* BtNy;
+    QLabel* LbKaeder;
+    QLabel* LbTrin;
+    TPaintBox* PbSkitse;
+    QLabel* LbGennemregning;
+
+    const Chain& CurrentChain() const { return FChain; }
+    // Poses a new chain in the chosen direction.
+    void NewChain();
+    // Checks the typed courses; an entry that is not a course checks nothing.
+    void BtRetClick();
+
+signals:
+    // Every checked chain, step by step, for whoever keeps a history.
+    void ChainChecked(const ChainResult& result);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void ShowChain();
+    void ShowResult(const ChainResult& result);
+    void ShowCounts();
+    void FieldReturnPressed(int index);
+    void PbSkitsePaint(QPainter& painter);
+
+    Chain FChain;
+    bool FChecked = false;
+    bool FSized = false;
+    int FChains = 0;
+    int FChainsRight = 0;
+    int FSteps = 0;
+    int FStepsRight = 0;
+};

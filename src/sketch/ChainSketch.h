@@ -1,0 +1,51 @@
+// The sketch of a whole chain: the three norths and the courses from one
+// centre with the wind, the current triangle to scale beside it, and a
+// legend in the same colours. Laid out once, then drawn on a canvas.
+#pragma once
+
+#include "exercise/Chain.h"
+#include "sketch/Canvas.h"
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+constexpr QSize ChainSketchSize(700, 250);
+
+struct ChainSketchArrow {
+    QPoint from;
+    QPoint to;
+    int bearing = 0;
+    QColor color;
+};
+
+// A text and the colour of what it names: the pen's colour as it is drawn,
+// and in the legend a short line before it.
+struct ChainSketchText {
+    QPoint corner;
+    QString text;
+    QColor color;
+};
+
+struct ChainSketchLayout {
+    // The norths (true, magnetic, compass), the courses (Beh.K.rv.,
+    // Sejl.K.rv., St.K.) and the wind, around one centre.
+    QList<ChainSketchArrow> norths;
+    QList<ChainSketchText> northCaptions;
+    QList<ChainSketchArrow> courses;
+    ChainSketchArrow wind;
+    // The current triangle: through the water, the current from its tip,
+    // and over the ground from the start to the current's tip.
+    ChainSketchArrow water;
+    ChainSketchArrow current;
+    ChainSketchArrow ground;
+    QList<ChainSketchText> legend;
+};
+
+// The sketch geometry of a chain from its worked steps (SolveChain).
+ChainSketchLayout LayOutChainSketch(const Chain& chain, const QList<ChainStepSolution>& steps);
+
+// Draws the layout; the pen ends black and solid.
+void DrawChainSketch(TCanvas& canvas, const ChainSketchLayout& layout);

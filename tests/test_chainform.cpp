@@ -1,0 +1,254 @@
+// The window "Hele kæden": opened from the menu when first asked for,
+// worked by keyboard alone, typed entries with the typed mode's grammar,
+// marks and counts, the accessible names, and a sketch that reads.
+#include "exercise/ChainTexts.h"
+#include "exercise/CourseInput.h"
+#include "forms/Forms.h"
+#include "forms/TChainForm.h"
+#include "forms/TPaintBox.h"
+#include "forms/TStevnaroForm.h"
+#include "helpers/ImagePixels.h"
+#include "helpers/StevnaroFormProbe.h"
+#include "support/Random.h"
+#include "support/Umath.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ChainDirection)
+
+namespace
+{
+// The student's answers: right from each own previous value, except the
+// slipped step, which is off by the slip.
+QList<int> Answers(const Chain& chain, int slipStep, int slip)
+{
+    QList<int> answers;
+    int from = chain.givenCourse;
+    const QList<ChainStep> steps = StepsOf(chain.direction);
+    for (int i = 0; i < steps.size(); ++i) {
+        const int right = SolveStep(chain, steps[i], from).course;
+        answers.append(NormalizeAngle(i == slipStep ? right + slip : right));
+        from = answers.last();
+    }
+    return answers;
+}
+
+// Types the answers as a student does: Tab between fields, Enter at the end.
+void TypeAnswers(const QList<QString>& texts)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        QTest::keyClicks(QApplication::focusWidget(), texts[i]);
+        QTest::keyClick(QApplication::focusWidget(),
+                        i + 1 < texts.size() ? Qt::Key_Tab : Qt::Key_Return);
+    }
+}
+
+QList<QString> AsTexts(const QList<int>& answers)
+{
+    QList<QString> texts;
+    for (int answer : answers)
+        texts.append(QString::number(answer));
+    return texts;
+}
+} // namespace
+
+class TestChainForm : public QObject
+{
+    Q_OBJECT
+private:
+    TChainForm* m_form = nullptr;
+
+    void open(ChainDirection direction)
+    {
+        m_form = new TChainForm;
+        if (direction == ChainDirection::CompassToChart)
+            m_form->RbTilSoekort->setChecked(true);
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QCOMPARE(QApplication::focusWidget(), m_form->EdKurs[0]);
+    }
+
+private slots:
+    void init() { SeedRandom(15); }
+    void cleanup()
+    {
+        delete m_form;
+        m_form = nullptr;
+    }
+
+    void openedFromTheTrainingMenu()
+    {
+        CreateForms(QRect(0, 0, 1280, 1024));
+        TStevnaroForm& main = *StevnaroForm;
+        QVERIFY(main.Traening1->menu()->actions().contains(main.HeleKaeden1));
+        QCOMPARE(main.HeleKaeden1->text(), QStringLiteral("Hele &kæden..."));
+        QCOMPARE(main.HeleKaeden1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        // Not made at start-up.
+        QVERIFY(!main.findChild<TChainForm*>());
+        main.HeleKaeden1->trigger();
+        auto* chain = main.findChild<TChainForm*>();
+        QVERIFY(chain);
+        QVERIFY(chain->isVisible());
+        QCOMPARE(chain->windowTitle(), QStringLiteral("Hele kæden"));
+        main.HeleKaeden1->trigger();
+        QCOMPARE(main.findChildren<TChainForm*>().size(), 1);
+
+        // A worked chain leaves the main window's counters alone.
+        const int asked = StevnaroFormProbe::Asked(main);
+        const int answered = StevnaroFormProbe::Answered(main);
+        const int correct = StevnaroFormProbe::Correct(main);
+        const QList<int> answers = Answers(chain->CurrentChain(), -1, 0);
+        for (int i = 0; i < answers.size(); ++i)
+            chain->EdKurs[i]->setText(QString::number(answers[i]));
+        chain->BtRetClick();
+        QCOMPARE(chain->LbKaeder->text(), QStringLiteral("Kæder: 1 rigtige af 1"));
+        QCOMPARE(StevnaroFormProbe::Asked(main), asked);
+        QCOMPARE(StevnaroFormProbe::Answered(main), answered);
+        QCOMPARE(StevnaroFormProbe::Correct(main), correct);
+        DestroyForms();
+    }
+
+    void keyboardOnly_data()
+    {
+        QTest::addColumn<ChainDirection>("direction");
+        QTest::addColumn<int>("slipStep");
+        QTest::addColumn<QString>("chains");
+        QTest::addColumn<QString>("steps");
+        const auto toCompass = ChainDirection::ChartToCompass;
+        const auto toChart = ChainDirection::CompassToChart;
+        QTest::addRow("to the compass, all right") << toCompass << -1 << "Kæder: 1 rigtige af 1"
+                                                   << "Trin: 4 af 4";
+        QTest::addRow("to the chart, all right") << toChart << -1 << "Kæder: 1 rigtige af 1"
+                                                 << "Trin: 4 af 4";
+        QTest::addRow("to the compass, a slip in the triangle")
+            << toCompass << 0 << "Kæder: 0 rigtige af 1"
+            << "Trin: 3 af 4";
+        QTest::addRow("to the chart, a slip in the variation")
+            << toChart << 1 << "Kæder: 0 rigtige af 1"
+            << "Trin: 3 af 4";
+    }
+    void keyboardOnly()
+    {
+        QFETCH(ChainDirection, direction);
+        QFETCH(int, slipStep);
+        open(direction);
+        QSignalSpy checked(m_form, &TChainForm::ChainChecked);
+        const Chain chain = m_form->CurrentChain();
+        QCOMPARE(chain.direction, direction);
+        const QList<int> answers = Answers(chain, slipStep, 3);
+        TypeAnswers(AsTexts(answers));
+
+        QTEST(m_form->LbKaeder->text(), "chains");
+        QTEST(m_form->LbTrin->text(), "steps");
+        QCOMPARE(checked.size(), 1);
+        const auto result = checked.first().first().value<ChainResult>();
+        QCOMPARE(result.steps.size(), 4);
+        const QList<ChainCourse> courses = CoursesToFind(direction);
+        for (int i = 0; i < 4; ++i) {
+            const ChainStepResult& step = result.steps[i];
+            QCOMPARE(step.answer, answers[i]);
+            QCOMPARE(step.right, i != slipStep);
+            QCOMPARE(m_form->LbMaerke[i]->text(), MarkText(step));
+            QCOMPARE(m_form->LbMaerke[i]->accessibleName(),
+                     ChainCourseName(courses[i]) + QLatin1Char(' ') + MarkText(step));
+            QCOMPARE(m_form->EdKurs[i]->accessibleName(), ChainCourseName(courses[i]));
+            QVERIFY(m_form->EdKurs[i]->isReadOnly());
+        }
+        if (slipStep >= 0) {
+            QCOMPARE(m_form->LbMaerke[slipStep]->text(),
+                     QStringLiteral("Forkert, rigtigt er %1")
+                         .arg(FormatCourse(NormalizeAngle(answers[slipStep] - 3))));
+            QCOMPARE(m_form->LbMaerke[slipStep + 1]->text(),
+                     QStringLiteral("Rigtigt regnet videre fra dit svar"));
+        }
+        QVERIFY(m_form->LbGennemregning->text().contains(WorkedChain(chain).last()));
+
+        // Enter on "&Ny", where the check left the focus, poses the next chain.
+        QCOMPARE(QApplication::focusWidget(), m_form->BtNy);
+        QTest::keyClick(m_form->BtNy, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m_form->EdKurs[0]);
+        QVERIFY(m_form->EdKurs[0]->text().isEmpty());
+        QVERIFY(!m_form->EdKurs[0]->isReadOnly());
+        QVERIFY(m_form->LbGennemregning->text().isEmpty());
+        QTEST(m_form->LbKaeder->text(), "chains");
+    }
+
+    void unreadableEntryChecksNothing_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addRow("letters") << "abc";
+        QTest::addRow("empty") << "";
+        QTest::addRow("decimal comma") << "12,5";
+        QTest::addRow("beyond 360") << "400";
+    }
+    void unreadableEntryChecksNothing()
+    {
+        QFETCH(QString, entry);
+        open(ChainDirection::ChartToCompass);
+        QSignalSpy checked(m_form, &TChainForm::ChainChecked);
+        const QList<int> answers = Answers(m_form->CurrentChain(), -1, 0);
+        QList<QString> texts = AsTexts(answers);
+        texts[2] = entry;
+        TypeAnswers(texts);
+
+        QCOMPARE(m_form->LbBesked->text(), CourseInputMessage());
+        QCOMPARE(m_form->LbBesked->accessibleName(), CourseInputMessage());
+        QCOMPARE(QApplication::focusWidget(), m_form->EdKurs[2]);
+        QCOMPARE(m_form->EdKurs[2]->text(), entry);
+        QCOMPARE(checked.size(), 0);
+        QCOMPARE(m_form->LbKaeder->text(), QStringLiteral("Kæder: 0 rigtige af 0"));
+        QVERIFY(m_form->LbMaerke[0]->text().isEmpty());
+
+        // Mended, the chain checks and the message goes.
+        m_form->EdKurs[2]->setText(QString::number(answers[2]));
+        // The access key animates the click before it lands.
+        QTest::keyClick(m_form->EdKurs[2], Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(checked.size(), 1);
+        QVERIFY(m_form->LbBesked->text().isEmpty());
+        // An empty message is hidden, so a screen reader finds nothing there.
+        QVERIFY(m_form->LbBesked->isHidden());
+        QCOMPARE(m_form->LbTrin->text(), QStringLiteral("Trin: 4 af 4"));
+    }
+
+    void directionChoiceGivesANewChain()
+    {
+        open(ChainDirection::ChartToCompass);
+        QCOMPARE(m_form->LbKurs[0]->text(), QStringLiteral("Sejl.K.rv."));
+        QTest::keyClick(m_form, Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(m_form->CurrentChain().direction, ChainDirection::CompassToChart);
+        QCOMPARE(m_form->LbKurs[0]->text(), QStringLiteral("St.K.mv."));
+        QCOMPARE(m_form->LbKurs[3]->text(), QStringLiteral("Beh.K.rv."));
+        const Chain& chain = m_form->CurrentChain();
+        QCOMPARE(m_form->LbGivet[0]->accessibleName(),
+                 QStringLiteral("St.K.dv. %1").arg(FormatCourse(chain.givenCourse)));
+        QVERIFY(m_form->LbGivet[3]->accessibleName().contains(chain.windPoint));
+        QCOMPARE(m_form->EdKurs[0]->accessibleName(), QStringLiteral("St.K.mv."));
+    }
+
+    void sketchAppearsAfterChecking()
+    {
+        open(ChainDirection::ChartToCompass);
+        const QImage before = m_form->PbSkitse->grab().toImage();
+        QVERIFY(!HasPixel(before, QColor(128, 0, 128)));
+        QCOMPARE(before.pixelColor(5, 5), QColor(Qt::white));
+
+        TypeAnswers(AsTexts(Answers(m_form->CurrentChain(), -1, 0)));
+        const QImage after = m_form->PbSkitse->grab().toImage();
+        QCOMPARE(after.pixelColor(5, 5), QColor(Qt::white));
+        QVERIFY(HasPixel(after, QColor(128, 0, 128)));
+        QVERIFY(HasPixel(after, QColor(0, 0, 255)));
+        QVERIFY(m_form->PbSkitse->accessibleDescription().contains(QStringLiteral("Beh.K.rv.")));
+    }
+};
+
+QTEST_MAIN(TestChainForm)
+#include "test_chainform.moc"
