@@ -2,9 +2,11 @@
 // "Husk min fremgang" is switched on; then the switches and every answer
 // survive a restart; switching off asks before deleting; storage faults are
 // told once and the drill goes on; the weak-points draw and the window.
+#include "exercise/ChainMarking.h"
 #include "forms/Forms.h"
 #include "forms/ProgressControl.h"
 #include "forms/SaveFileDialog.h"
+#include "forms/TChainForm.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TProgressDlg.h"
 #include "forms/TStatDlg.h"
@@ -117,6 +119,7 @@ private slots:
     void weakTypesAreDrawnMoreOften();
     void windowShowsThisRunAndTheGrade();
     void windowExportsAndDeletesHistory();
+    void checkedChainStepsAreRecorded();
 
 private:
     std::unique_ptr<QTemporaryDir> FHome;
@@ -420,6 +423,29 @@ void TestProgress::windowExportsAndDeletesHistory()
     QCOMPARE(window->TabelTyper->item(3, 7)->text(), QString());
     // The Parts' own counters are not the history.
     QCOMPARE(StevnaroFormProbe::Answered(Form()), 2);
+}
+
+void TestProgress::checkedChainStepsAreRecorded()
+{
+    SwitchMemory(true);
+    Form().HeleKaeden1->trigger();
+    auto* chains = Form().findChild<TChainForm*>();
+    QVERIFY(chains);
+    ChainResult result;
+    result.steps = {{QStringLiteral("Sejl.K.rv."), 90, 71, 71, true, true, false},
+                    {QStringLiteral("St.K.rv."), 71, 66, 60, false, false, false}};
+    emit chains->ChainChecked(result);
+    const QList<AnswerRecord> rows = Control().Keeper().History();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].kind, ChainStepKind);
+    QCOMPARE(rows[0].stepName, QStringLiteral("Sejl.K.rv."));
+    QCOMPARE(rows[0].correction, -19.0);
+    QCOMPARE(rows[1].answer, 60);
+    QVERIFY(!rows[1].right);
+    QCOMPARE(rows[1].mode, RecordMode::Chain);
+    QCOMPARE(Control().Keeper().RunTotals()[ChainStepKind].right, 1);
+    // The Parts' counters are not the chains'.
+    QCOMPARE(StevnaroFormProbe::Answered(Form()), 0);
 }
 
 QTEST_MAIN(TestProgress)

@@ -1,5 +1,6 @@
 #include "forms/ProgressControl.h"
 
+#include "exercise/ChainMarking.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TProgressDlg.h"
 #include "forms/TStevnaroForm.h"
@@ -132,6 +133,27 @@ void TProgressControl::HuskFremgang1Click()
 void TProgressControl::RecordAnswer(const AnswerRecord& record)
 {
     FKeeper->Record(record);
+}
+
+void TProgressControl::RecordChain(const ChainResult& result)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const ChainStepResult& step : result.steps) {
+        AnswerRecord record;
+        record.time = now;
+        record.kind = ChainStepKind;
+        record.stepName = step.stepName;
+        record.givenCourse = step.givenCourse;
+        // The signed turn from the course worked from to the right one.
+        record.correction = (step.rightCourse - step.givenCourse + 540) % 360 - 180;
+        record.rightCourse = step.rightCourse;
+        record.answer = step.answer;
+        record.right = step.right;
+        record.mode = RecordMode::Chain;
+        FKeeper->Record(record);
+    }
+    RefreshWindow();
+    ReportFault();
 }
 
 void TProgressControl::ReportFault()

@@ -15,6 +15,7 @@ class QAction;
 class QMenu;
 class TProgressDlg;
 class TStevnaroForm;
+struct ChainResult;
 
 // The row an answer to the exercise on show makes in the history.
 AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, RecordMode mode);
@@ -38,6 +39,8 @@ public:
     void RestoreSettings();
 
     void RecordAnswer(const AnswerRecord& record);
+    // Every step of a checked chain, as its own row.
+    void RecordChain(const ChainResult& result);
     // Tells the first storage fault of the run, once.
     void ReportFault();
     ExerciseType PickExerciseType();

@@ -564,8 +564,10 @@ void TStevnaroForm::Statistik1Click()
 
 void TStevnaroForm::HeleKaeden1Click()
 {
-    if (!FChainForm)
+    if (!FChainForm) {
         FChainForm = new TChainForm(this);
+        connect(FChainForm, &TChainForm::ChainChecked, FProgress, &TProgressControl::RecordChain);
+    }
     FChainForm->show();
     FChainForm->raise();
     FChainForm->activateWindow();
