@@ -3,6 +3,7 @@
 #include "forms/Fabout.h"
 #include "forms/FormFonts.h"
 #include "forms/HelpRequest.h"
+#include "forms/ProgressControl.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"
@@ -19,6 +20,7 @@ void CreateForms(const QRect& screen)
     StatDlg = new TStatDlg();
     StopDlg = new TStopDlg();
     AboutBox = new TAboutBox();
+    StevnaroForm->Progress()->RestoreSettings();
 }
 
 void DestroyForms()

@@ -9,6 +9,7 @@
 #include "forms/FormControls.h"
 #include "forms/FormFonts.h"
 #include "forms/HelpRequest.h"
+#include "forms/ProgressControl.h"
 #include "forms/TBevel.h"
 #include "forms/TChainForm.h"
 #include "forms/TIndstilDlg.h"
@@ -22,6 +23,7 @@
 #include "sketch/Ugraph.h"
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
+#include "support/Umath.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -161,6 +163,9 @@ void TStevnaroForm::CreateMenu()
     SkrivSelv1->setCheckable(true);
     HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
     HeleKaeden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    FProgress = new TProgressControl(this, FTrainingMenu, [this] {
+        return std::pair{FAsked, FCorrect};
+    });
 
     FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
     Hjlp1 = FHelpMenu->menuAction();
@@ -409,13 +414,14 @@ void TStevnaroForm::NewExercise()
     Label3->hide();
     Shape1->hide();
 
-    FExercise.FExerciseType = IndstilDlg->PickExerciseType();
+    FExercise.FExerciseType = FProgress->PickExerciseType();
     GenerateExercise(FExercise);
     ShowExercise();
     PaintBox1->repaint();
     EdSvar->clear();
     LbSvarBesked->clear();
     ShowAnswerSlot();
+    FProgress->RefreshWindow();
 }
 
 void TStevnaroForm::BtNyClick()
@@ -445,6 +451,10 @@ void TStevnaroForm::EdSvarEnter()
 
 void TStevnaroForm::Answer(const StudentAnswer& answer)
 {
+    // Kept before anything is shown, so an answer on screen is on disk.
+    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer.course, answer.right,
+                                           answer.mode == AnswerMode::Typed ? RecordMode::Typed
+                                                                             : RecordMode::Buttons));
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
@@ -459,6 +469,8 @@ void TStevnaroForm::Answer(const StudentAnswer& answer)
     ++FAnswered;
     LbSvarBesked->clear();
     ShowAnswerSlot();
+    FProgress->RefreshWindow();
+    FProgress->ReportFault();
 }
 
 void TStevnaroForm::ShowAnswerSlot()
@@ -614,8 +626,10 @@ void TStevnaroForm::Statistik1Click()
 
 void TStevnaroForm::HeleKaeden1Click()
 {
-    if (!FChainForm)
+    if (!FChainForm) {
         FChainForm = new TChainForm(this);
+        connect(FChainForm, &TChainForm::ChainChecked, FProgress, &TProgressControl::RecordChain);
+    }
     FChainForm->show();
     FChainForm->raise();
     FChainForm->activateWindow();
