@@ -452,9 +452,9 @@ void TStevnaroForm::EdSvarEnter()
 void TStevnaroForm::Answer(const StudentAnswer& answer)
 {
     // Kept before anything is shown, so an answer on screen is on disk.
-    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer.course, answer.right,
-                                           answer.mode == AnswerMode::Typed ? RecordMode::Typed
-                                                                             : RecordMode::Buttons));
+    const RecordMode mode =
+        answer.mode == AnswerMode::Typed ? RecordMode::Typed : RecordMode::Buttons;
+    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer.course, answer.right, mode));
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
