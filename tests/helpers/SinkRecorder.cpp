@@ -1,5 +1,6 @@
 #include "helpers/SinkRecorder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -39,12 +40,13 @@ QString SinkRecorder::Unavailable()
 int SinkRecorder::PlayingStreams()
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"),
-                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
     if (!pactl.waitForFinished(WaitMs) || pactl.exitStatus() != QProcess::NormalExit ||
         pactl.exitCode() != 0)
         return -1;
-    return int(pactl.readAllStandardOutput().count('\n'));
+    const QByteArray ownProcess = "application.process.id = \"" +
+                                  QByteArray::number(QCoreApplication::applicationPid()) + '"';
+    return int(pactl.readAllStandardOutput().count(ownProcess));
 }
 
 bool SinkRecorder::Start()

@@ -19,7 +19,8 @@ public:
     // the reason, for a skip message.
     static QString Unavailable();
 
-    // How many playback streams the server holds, -1 when it cannot tell.
+    // How many playback streams this process holds on the server, -1 when it
+    // cannot tell. Other tests running at the same time may hold their own.
     static int PlayingStreams();
 
     // Starts recording and returns once the monitor delivers samples.
