@@ -14,22 +14,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_common import application, find, report, stop
+
 VERDICTS = ("Rigtigt !", "Forkert !")
-
-
-def find(node, test, depth=0):
-    if node is None or depth > 30:
-        return None
-    try:
-        if test(node):
-            return node
-        for index in range(node.childCount):
-            found = find(node.getChildAtIndex(index), test, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
 
 
 def by_description(description):
@@ -47,18 +34,6 @@ def wait_until(test, seconds):
             return True
         time.sleep(0.05)
     return test()
-
-
-def application(name, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.name.lower() == name:
-                return app
-        time.sleep(0.2)
-    return None
 
 
 def main():
@@ -117,14 +92,8 @@ def main():
         if not any(kind == "Forklaring" and name for kind, name in renamed):
             problems.append("intet navneskift for forklaringen")
     finally:
-        process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-    for problem in problems:
-        print("FEJL:", problem)
-    return 1 if problems else 0
+        stop(process)
+    return report(problems)
 
 
 if __name__ == "__main__":
