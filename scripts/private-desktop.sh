@@ -23,6 +23,7 @@ trap cleanup EXIT
 # entry in its file whatever the display, so the number is filled in later.
 cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 export XAUTHORITY="$runtime/Xauthority"
+touch "$XAUTHORITY"
 xauth -q add :0 . "$cookie"
 
 mkfifo "$runtime/display"
