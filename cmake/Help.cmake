@@ -17,6 +17,10 @@ add_custom_command(
 add_custom_target(stevnaro_help DEPENDS ${STEVNARO_HELP_COPY})
 add_dependencies(stevnaro stevnaro_help)
 
-target_compile_definitions(stevnaro_forms PRIVATE
-  STEVNARO_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}/stevnaro")
+# The data folder as seen from the program's folder, so that the installed
+# program finds it under any prefix.
+file(RELATIVE_PATH STEVNARO_DATADIR_FROM_BINDIR
+  ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/stevnaro)
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/support/DataFolder.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS STEVNARO_DATADIR_FROM_BINDIR="${STEVNARO_DATADIR_FROM_BINDIR}")
 target_sources(stevnaro_forms PRIVATE ${PROJECT_SOURCE_DIR}/resources/about.qrc)

@@ -3,7 +3,6 @@
 include(GNUInstallDirs)
 
 set(STEVNARO_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/stevnaro)
-set(STEVNARO_SOUNDS_DIR ${CMAKE_INSTALL_FULL_DATADIR}/stevnaro/sounds)
 
 install(TARGETS stevnaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/STEVNARO.HLP
@@ -15,23 +14,38 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/stevnaro-icon.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME stevnaro.svg)
 
-# The sound step looks in the current folder, so the launcher starts there.
-configure_file(${PROJECT_SOURCE_DIR}/packaging/stevnaro.desktop.in
-  ${PROJECT_BINARY_DIR}/stevnaro.desktop @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/stevnaro.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry names the program and its sound folder by full path, and
+# only the install step knows the prefix (cmake --install --prefix), so it is
+# written then. The sound step looks in the current folder, so the launcher
+# starts there.
+set(STEVNARO_DESKTOP_ENTRY ${PROJECT_BINARY_DIR}/install/stevnaro.desktop)
+install(CODE "
+  set(STEVNARO_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/stevnaro\")
+  set(STEVNARO_SOUNDS_DIR \"\${CMAKE_INSTALL_PREFIX}/${STEVNARO_INSTALL_DATA}/sounds\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/packaging/stevnaro.desktop.in\"
+    \"${STEVNARO_DESKTOP_ENTRY}\" @ONLY)")
+install(FILES ${STEVNARO_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/dk.stevnaro.Stevnaro.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 if(STEVNARO_TESTS)
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(APPSTREAMCLI appstreamcli)
-  if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
-    add_test(NAME packaging COMMAND sh -c
-      "\"$0\" \"$1\" && \"$2\" validate --no-net \"$3\""
-      ${DESKTOP_FILE_VALIDATE} ${PROJECT_BINARY_DIR}/stevnaro.desktop
-      ${APPSTREAMCLI} ${PROJECT_SOURCE_DIR}/packaging/dk.stevnaro.Stevnaro.metainfo.xml)
+  if(APPSTREAMCLI)
+    add_test(NAME packaging COMMAND ${APPSTREAMCLI} validate --no-net
+      ${PROJECT_SOURCE_DIR}/packaging/dk.stevnaro.Stevnaro.metainfo.xml)
   endif()
+  # Installs into a temporary prefix and checks what the installed program
+  # finds there; the desktop entry is validated when the tool is at hand.
+  add_test(NAME install COMMAND ${CMAKE_COMMAND}
+    -DBUILD_DIR=${PROJECT_BINARY_DIR}
+    "-DPREFIX=${PROJECT_BINARY_DIR}/install check"
+    -DPROBE=$<TARGET_FILE:install_probe>
+    -DBINDIR=${CMAKE_INSTALL_BINDIR}
+    -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+    -DDATADIR=${CMAKE_INSTALL_DATADIR}
+    -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE}
+    -P ${PROJECT_SOURCE_DIR}/cmake/InstallCheck.cmake)
 endif()
 
 # The sound plugin, which the program finds relative to itself.

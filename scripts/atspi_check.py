@@ -14,38 +14,26 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_common import application, find, report, stop
+
 VERDICTS = ("Rigtigt !", "Forkert !")
-
-
-def find(node, test, depth=0):
-    if node is None or depth > 30:
-        return None
-    try:
-        if test(node):
-            return node
-        for index in range(node.childCount):
-            found = find(node.getChildAtIndex(index), test, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
 
 
 def by_description(description):
     return lambda node: node.description == description
 
 
-def application(name, timeout):
-    deadline = time.monotonic() + timeout
+def wait_until(test, seconds):
+    """Lets AT-SPI events in until the test holds or the time is up."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.name.lower() == name:
-                return app
-        time.sleep(0.2)
-    return None
+        while context.pending():
+            context.iteration(False)
+        if test():
+            return True
+        time.sleep(0.05)
+    return test()
 
 
 def main():
@@ -56,7 +44,7 @@ def main():
     process = subprocess.Popen([program], cwd=folder, env=environment)
     problems = []
     try:
-        app = application("stevnaro", 20)
+        app = application("stevnaro", 60)
         if app is None:
             print("FEJL: programmet dukkede ikke op i tilgængelighedstræet")
             return 1
@@ -73,20 +61,18 @@ def main():
             return 1
         new = find(app, lambda node: node.name == "Ny" and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
 
-        def wait(milliseconds):
-            loop = GLib.MainLoop()
-            GLib.timeout_add(milliseconds, loop.quit)
-            loop.run()
+        def verdict_events():
+            return sum(1 for kind, _ in renamed if kind == "Bedømmelse")
 
         # Two exercises: each verdict is announced, even the same one twice.
         plus.queryAction().doAction(0)
-        wait(1500)
-        first_round = sum(1 for kind, _ in renamed if kind == "Bedømmelse")
+        wait_until(lambda: verdict_events() > 0, 30)
+        first_round = verdict_events()
         new.queryAction().doAction(0)
-        wait(500)
+        wait_until(lambda: plus.getState().contains(pyatspi.STATE_SHOWING), 30)
         plus.queryAction().doAction(0)
-        wait(1500)
-        second_round = sum(1 for kind, _ in renamed if kind == "Bedømmelse") - first_round
+        wait_until(lambda: verdict_events() > first_round, 30)
+        second_round = verdict_events() - first_round
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
 
         verdict = find(app, by_description("Bedømmelse"))
@@ -106,14 +92,8 @@ def main():
         if not any(kind == "Forklaring" and name for kind, name in renamed):
             problems.append("intet navneskift for forklaringen")
     finally:
-        process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-    for problem in problems:
-        print("FEJL:", problem)
-    return 1 if problems else 0
+        stop(process)
+    return report(problems)
 
 
 if __name__ == "__main__":

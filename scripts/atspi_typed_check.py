@@ -9,40 +9,14 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 from gi.repository import GLib
 
+from atspi_common import application, find, report, stop
+
 MESSAGE = "Skriv kursen som et helt tal fra 0 til 359."
 RETURN_KEYCODE = 36
-
-
-def find(node, test, depth=0):
-    if node is None or depth > 30:
-        return None
-    try:
-        if test(node):
-            return node
-        for index in range(node.childCount):
-            found = find(node.getChildAtIndex(index), test, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def application(name, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.name.lower() == name:
-                return app
-        time.sleep(0.2)
-    return None
 
 
 def wait(milliseconds):
@@ -119,14 +93,8 @@ def main():
         if explanation is None or not explanation.name.startswith("Du svarede %03d°." % candidates[0]):
             problems.append("forklaringen siger ikke, hvad der blev svaret")
     finally:
-        process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-    for problem in problems:
-        print("FEJL:", problem)
-    return 1 if problems else 0
+        stop(process)
+    return report(problems)
 
 
 if __name__ == "__main__":

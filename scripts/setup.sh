@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libqt6sql6-sqlite
     libsndfile1-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core fonts-wine
 )
@@ -15,7 +15,7 @@ if [ "${1:-}" = test ]; then
         xvfb xauth dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
 fi
 if [ "${1:-}" = probe ]; then
-    packages+=(libbenchmark-dev xvfb x11-utils python3-xlib)
+    packages+=(libbenchmark-dev xvfb xauth python3-xlib)
 fi
 
 missing=()

@@ -5,7 +5,7 @@
 # as an X client watching through the DAMAGE extension sees it. Prints both
 # medians, their ratio and the peak memory (VmHWM) at that moment.
 #
-#   scripts/startup-x.sh [build dir] [launches of each] [display]
+#   scripts/startup-x.sh [build dir] [launches of each]
 #
 # The build dir needs the program and bench/startup_probe_bare (a Release
 # build with -DSTEVNARO_BENCH=ON, as scripts/bench.sh makes in build-bench).
@@ -13,9 +13,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build-bench}" && pwd)"
 launches="${2:-9}"
-display="${3:-:67}"
 
-for tool in Xvfb xdpyinfo /usr/bin/python3; do
+for tool in Xvfb xauth /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "Mangler $tool (scripts/setup.sh probe)" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import Xlib.ext.damage' 2>/dev/null ||
@@ -25,17 +24,40 @@ program="$build/stevnaro"
 bare="$build/bench/startup_probe_bare"
 [ -x "$program" ] && [ -x "$bare" ] || { echo "Byg først $program og $bare" >&2; exit 1; }
 
-# A server of our own, unless one already answers on that display.
-server=
-if ! DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    server=$!
-    trap 'kill "$server" 2>/dev/null || true' EXIT
-    for _ in $(seq 50); do
-        DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+runtime="$(mktemp -d)"
+server=""
+cleanup() {
+    if [[ -n "$server" ]]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+# A display of its own, numbered by the server (-displayfd), open only to
+# holders of the cookie and never reset between launches, so probes run side
+# by side never meet.
+cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+export XAUTHORITY="$runtime/Xauthority"
+touch "$XAUTHORITY"
+xauth -q add :0 . "$cookie"
+mkfifo "$runtime/display"
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -noreset -nolisten tcp \
+    -screen 0 1280x1024x24 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+server=$!
+if ! read -r -t 30 number <"$runtime/display"; then
+    echo "FEJL: den private X-skærm startede ikke" >&2
+    cat "$runtime/xvfb.log" >&2
+    exit 1
 fi
+xauth -q add ":$number" . "$cookie"
+display=":$number"
+
+# Empty configuration and data folders: a developer's kept switches never
+# reach the measurement.
+export XDG_CONFIG_HOME="$runtime/config" XDG_DATA_HOME="$runtime/data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
 # Started from the sound folder, as the launcher does.
 cd "$root/sounds"

@@ -20,6 +20,8 @@ private slots:
 
     void form();
     void texts();
+    void addressLines_data();
+    void addressLines();
     void fonts_data();
     void fonts();
     void places_data();
@@ -60,17 +62,42 @@ void TestAbout::texts()
     QCOMPARE(m_box->Version->text(), QStringLiteral("Version 1.2"));
     QCOMPARE(m_box->Copyright->text(), QStringLiteral("Copyright © 2026 Stevnaro-udviklerne"));
     QCOMPARE(m_box->OKButton->text(), QStringLiteral("OK"));
-    QVERIFY(QRegularExpression(QStringLiteral("^Hjemmeside: https?://\\S+$"))
-                .match(m_box->Label1->text())
-                .hasMatch());
-    QVERIFY(QRegularExpression(QStringLiteral("^E-mail: {11}\\S+@\\S+$"))
-                .match(m_box->Label2->text())
-                .hasMatch());
+    // The lines show what the build was given, and nothing made up.
+    QCOMPARE(m_box->Label1->text(), HomePageLine(QStringLiteral(STEVNARO_HOMEPAGE)));
+    QCOMPARE(m_box->Label2->text(), EmailLine(QStringLiteral(STEVNARO_EMAIL)));
     const QString comments = m_box->Comments->text();
     QVERIFY(comments.contains(QStringLiteral("freeware")));
     QVERIFY(comments.contains(QStringLiteral("NASA Visible Earth")));
     QVERIFY(comments.endsWith(QLatin1Char(' ')));
     QVERIFY(m_box->Comments->wordWrap());
+}
+
+void TestAbout::addressLines_data()
+{
+    QTest::addColumn<QString>("homePage");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("homePageLine");
+    QTest::addColumn<QString>("emailLine");
+    QTest::addRow("no addresses") << ""
+                                  << ""
+                                  << ""
+                                  << "";
+    QTest::addRow("both") << "https://stevnaro.dk"
+                          << "post@stevnaro.dk"
+                          << "Hjemmeside: https://stevnaro.dk"
+                          << "E-mail:           post@stevnaro.dk";
+    QTest::addRow("home page only") << "https://stevnaro.dk"
+                                    << ""
+                                    << "Hjemmeside: https://stevnaro.dk"
+                                    << "";
+}
+
+void TestAbout::addressLines()
+{
+    QFETCH(QString, homePage);
+    QFETCH(QString, email);
+    QTEST(HomePageLine(homePage), "homePageLine");
+    QTEST(EmailLine(email), "emailLine");
 }
 
 void TestAbout::fonts_data()
@@ -87,8 +114,8 @@ void TestAbout::fonts_data()
                              << "MS Sans Serif" << 11 << true << black;
     QTest::newRow("comments") << "Comments"
                               << "MS Sans Serif" << 11 << true << QColor(128, 0, 128);
-    QTest::newRow("home page, form font")
-        << "Label1"
+    QTest::newRow("copyright, form font")
+        << "Copyright"
         << "System" << 13 << false << QApplication::palette().color(QPalette::WindowText);
 }
 

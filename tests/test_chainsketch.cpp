@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <memory>
 
 namespace
 {
@@ -119,7 +120,9 @@ private slots:
         for (const TDrawing& drawing : drawn) {
             if (drawing.kind == TDrawing::Move)
                 continue;
-            QVERIFY2(ContrastOnWhite(drawing.color) >= 4.5, toString(drawing));
+            // The message is made for every drawing, so it must be freed here.
+            const std::unique_ptr<char[]> text(toString(drawing));
+            QVERIFY2(ContrastOnWhite(drawing.color) >= 4.5, text.get());
         }
         QCOMPARE(canvas.PenColor(), QColor(0, 0, 0));
         QCOMPARE(canvas.PenStyle(), TPenStyle::Solid);

@@ -104,10 +104,19 @@ TAboutBox::TAboutBox(QWidget* parent) : TStevnaroDialog(parent)
     Comments->setGeometry(8, 152, 309, 39);
 
     Label1 = MakeLabel(Panel1, "Label1", {8, 112, 0, 0},
-                       QStringLiteral("Hjemmeside: ") + QStringLiteral(STEVNARO_HOMEPAGE));
-    Label2 = MakeLabel(Panel1, "Label2", {8, 128, 0, 0},
-                       QStringLiteral("E-mail:") + QString(11, QLatin1Char(' ')) +
-                           QStringLiteral(STEVNARO_EMAIL));
+                       HomePageLine(QStringLiteral(STEVNARO_HOMEPAGE)));
+    Label2 = MakeLabel(Panel1, "Label2", {8, 128, 0, 0}, EmailLine(QStringLiteral(STEVNARO_EMAIL)));
+}
+
+QString HomePageLine(const QString& address)
+{
+    return address.isEmpty() ? QString() : QStringLiteral("Hjemmeside: ") + address;
+}
+
+QString EmailLine(const QString& address)
+{
+    return address.isEmpty() ? QString()
+                             : QStringLiteral("E-mail:") + QString(11, QLatin1Char(' ')) + address;
 }
 
 void TAboutBox::showEvent(QShowEvent* event)

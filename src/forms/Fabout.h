@@ -8,6 +8,11 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+// The home page and e-mail lines; empty when the build gave no address,
+// so that the box never shows a made-up one.
+QString HomePageLine(const QString& address);
+QString EmailLine(const QString& address);
+
 class TAboutBox : public TStevnaroDialog
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "forms/Fabout.h"
 #include "forms/FormFonts.h"
 #include "forms/HelpRequest.h"
+#include "forms/ProgressControl.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"
@@ -18,6 +19,7 @@
 void CreateForms(const QRect& screen)
 {
     StevnaroForm = new TStevnaroForm(screen);
+    StevnaroForm->Progress()->RestoreSettings();
 }
 
 void DestroyForms()

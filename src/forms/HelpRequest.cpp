@@ -3,6 +3,7 @@
 #include "forms/HelpRequest.h"
 
 #include "forms/HelpViewer.h"
+#include "support/DataFolder.h"
 #include "support/ui/UMessages.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ QStringList HelpFileCandidates()
     if (!HelpFileOverride.isEmpty())
         return {HelpFileOverride};
     return {QDir(QCoreApplication::applicationDirPath()).filePath(HelpFileName),
-            QDir(QStringLiteral(STEVNARO_DATADIR)).filePath(HelpFileName),
+            QDir(InstalledDataFolder()).filePath(HelpFileName),
             QDir::current().filePath(HelpFileName)};
 }
 

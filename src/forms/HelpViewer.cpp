@@ -60,6 +60,7 @@ QImage RenderSketch(const QUrl& url, const QPalette& palette)
     return image;
 }
 
+// Whether the address names the file at the path.
 bool IsFile(const QUrl& url, const QString& path)
 {
     return url.isLocalFile() && !path.isEmpty() &&

@@ -10,6 +10,7 @@
 #include "forms/FormFonts.h"
 #include "forms/Forms.h"
 #include "forms/HelpRequest.h"
+#include "forms/ProgressControl.h"
 #include "forms/TBevel.h"
 #include "forms/TChainForm.h"
 #include "forms/TIndstilDlg.h"
@@ -24,6 +25,7 @@
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
 #include "support/RawImage.h"
+#include "support/Umath.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -163,6 +165,9 @@ void TStevnaroForm::CreateMenu()
     SkrivSelv1->setCheckable(true);
     HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
     HeleKaeden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    FProgress = new TProgressControl(this, FTrainingMenu, [this] {
+        return std::pair{FAsked, FCorrect};
+    });
 
     FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
     Hjlp1 = FHelpMenu->menuAction();
@@ -411,13 +416,14 @@ void TStevnaroForm::NewExercise()
     Label3->hide();
     Shape1->hide();
 
-    FExercise.FExerciseType = Created(IndstilDlg).PickExerciseType();
+    FExercise.FExerciseType = FProgress->PickExerciseType();
     GenerateExercise(FExercise);
     ShowExercise();
     PaintBox1->repaint();
     EdSvar->clear();
     LbSvarBesked->clear();
     ShowAnswerSlot();
+    FProgress->RefreshWindow();
 }
 
 void TStevnaroForm::BtNyClick()
@@ -447,6 +453,10 @@ void TStevnaroForm::EdSvarEnter()
 
 void TStevnaroForm::Answer(const StudentAnswer& answer)
 {
+    // Kept before anything is shown, so an answer on screen is on disk.
+    const RecordMode mode =
+        answer.mode == AnswerMode::Typed ? RecordMode::Typed : RecordMode::Buttons;
+    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer.course, answer.right, mode));
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
@@ -461,6 +471,8 @@ void TStevnaroForm::Answer(const StudentAnswer& answer)
     ++FAnswered;
     LbSvarBesked->clear();
     ShowAnswerSlot();
+    FProgress->RefreshWindow();
+    FProgress->ReportFault();
 }
 
 void TStevnaroForm::ShowAnswerSlot()
@@ -618,8 +630,10 @@ void TStevnaroForm::Statistik1Click()
 
 void TStevnaroForm::HeleKaeden1Click()
 {
-    if (!FChainForm)
+    if (!FChainForm) {
         FChainForm = new TChainForm(this);
+        connect(FChainForm, &TChainForm::ChainChecked, FProgress, &TProgressControl::RecordChain);
+    }
     FChainForm->show();
     FChainForm->raise();
     FChainForm->activateWindow();

@@ -19,6 +19,7 @@ class TChainForm;
 class TMediaPlayer;
 class TPaintBox;
 struct StudentAnswer;
+class TProgressControl;
 
 // Where the sound step looked for right- and wrong-answer sounds this run.
 extern QString SoundFolderRight;
@@ -96,6 +97,9 @@ public:
     void EdSvarEnter();
     void HeleKaeden1Click();
 
+    // The training menu's memory and progress commands.
+    TProgressControl* Progress() const { return FProgress; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -137,6 +141,7 @@ private:
     // Holds the answer buttons, so the typed mode can put them away without hiding
     // BtMinus, whose hidden state means "answered".
     QWidget* FAnswerButtons = nullptr;
+    TProgressControl* FProgress = nullptr;
     // Created when first opened, so start-up does not grow.
     TChainForm* FChainForm = nullptr;
     QMenu* FHelpMenu = nullptr;

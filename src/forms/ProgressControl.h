@@ -1,0 +1,69 @@
+// The training menu's memory commands and the progress window: keeps the
+// switches and the history while the student asks for it, records every
+// answer, and draws the next type by the Leitner boxes when asked to.
+#pragma once
+
+#include "exercise/ExerciseState.h"
+#include "progress/AnswerRecord.h"
+#include "progress/KeptSettings.h"
+
+#include <QObject>
+#include <functional>
+
+class ProgressKeeper;
+class QAction;
+class QMenu;
+class TProgressDlg;
+class TStevnaroForm;
+struct ChainResult;
+
+// The row an answer to the exercise on show makes in the history.
+AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, RecordMode mode);
+
+class TProgressControl : public QObject
+{
+    Q_OBJECT
+public:
+    // Adds the commands to the training menu. counters gives the window
+    // this run's posed and right exercises. Nothing is read or written yet.
+    TProgressControl(TStevnaroForm* form, QMenu* trainingMenu,
+                     std::function<std::pair<int, int>()> counters);
+    ~TProgressControl() override;
+
+    QAction* HuskFremgang1;
+    QAction* OevFejl1;
+    QAction* Fremgang1;
+
+    // After the main window's first exercise: puts back the switches of a
+    // run that remembered, then follows every change of them.
+    void RestoreSettings();
+
+    void RecordAnswer(const AnswerRecord& record);
+    // Every step of a checked chain, as its own row.
+    void RecordChain(const ChainResult& result);
+    // Tells the first storage fault of the run, once.
+    void ReportFault();
+    ExerciseType PickExerciseType();
+
+    ProgressKeeper& Keeper() { return *FKeeper; }
+    // The window, once it has been opened.
+    TProgressDlg* Window() const { return FWindow; }
+
+    void HuskFremgang1Click();
+    void Fremgang1Click();
+    // Brings an open window up to date with the counters and history.
+    void RefreshWindow();
+
+private:
+    KeptSettings Collect() const;
+    void Apply(const KeptSettings& settings);
+    void ScheduleSave();
+    void FollowTypeBoxes();
+
+    TStevnaroForm* FForm;
+    ProgressKeeper* FKeeper;
+    std::function<std::pair<int, int>()> FCounters;
+    TProgressDlg* FWindow = nullptr;
+    bool FSavePending = false;
+    bool FFollowingTypes = false;
+};

@@ -1,0 +1,198 @@
+#include "forms/TProgressDlg.h"
+
+#include "forms/SaveFileDialog.h"
+#include "forms/TProgressPlotView.h"
+#include "progress/HistoryCsv.h"
+#include "progress/KindNames.h"
+#include "progress/ProgressKeeper.h"
+#include "progress/ProgressPlot.h"
+#include "progress/SevenPointScale.h"
+#include "support/Grading.h"
+#include "support/ui/MessageBox.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+enum Column {
+    KindColumn,
+    RunAnswered,
+    RunRight,
+    RunPercent,
+    AllAnswered,
+    AllRight,
+    AllPercent,
+    MarksColumn,
+    ColumnCount
+};
+
+QString Percent(const Tally& tally)
+{
+    if (tally.answered <= 0)
+        return QString();
+    const long long percent =
+        std::llrintl(static_cast<long double>(tally.right) / tally.answered * 100.0L);
+    return QStringLiteral("%1 %").arg(percent);
+}
+
+QString Marks(const QList<bool>& marks)
+{
+    QString text;
+    for (bool right : marks)
+        text += right ? QChar(0x2713) : QChar(0x2717);
+    return text;
+}
+
+QString GradeLine(int asked, int right)
+{
+    const Grade grade = GradeFor(asked, right);
+    if (grade.gradeText.isEmpty())
+        return QStringLiteral("Der er ikke stillet nogen opgaver i denne kørsel endnu.");
+    return QStringLiteral("Karakter for denne kørsel: %1 på 13-skalaen, svarende til %2 på "
+                          "7-trinsskalaen.")
+        .arg(grade.gradeText, SevenPointGrade(grade.gradeText));
+}
+} // namespace
+
+TProgressDlg::TProgressDlg(ProgressKeeper& keeper, std::function<std::pair<int, int>()> counters,
+                           QWidget* parent)
+    : QDialog(parent), FKeeper(keeper), FCounters(std::move(counters))
+{
+    setObjectName(QStringLiteral("ProgressDlg"));
+    setWindowTitle(QStringLiteral("Fremgang"));
+
+    LbHukommelse = new QLabel(this);
+    LbHukommelse->setObjectName(QStringLiteral("LbHukommelse"));
+    LbHukommelse->setWordWrap(true);
+
+    TabelTyper = new QTableWidget(KindCount, ColumnCount, this);
+    TabelTyper->setObjectName(QStringLiteral("TabelTyper"));
+    TabelTyper->setAccessibleName(QStringLiteral("Fremgang pr. opgavetype"));
+    TabelTyper->setHorizontalHeaderLabels(
+        {QStringLiteral("Opgavetype"), QStringLiteral("Besvaret"), QStringLiteral("Rigtige"),
+         QStringLiteral("Andel"), QStringLiteral("Besvaret i alt"), QStringLiteral("Rigtige i alt"),
+         QStringLiteral("Andel i alt"), QStringLiteral("Seneste 20")});
+    TabelTyper->verticalHeader()->hide();
+    TabelTyper->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TabelTyper->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int kind = 0; kind < KindCount; ++kind) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem();
+            if (column != KindColumn && column != MarksColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            TabelTyper->setItem(kind, column, item);
+        }
+        TabelTyper->item(kind, KindColumn)->setText(KindName(kind));
+    }
+
+    Plot1 = new TProgressPlotView(this);
+    Plot1->setObjectName(QStringLiteral("Plot1"));
+    Plot1->setAccessibleName(QStringLiteral("Andel rigtige pr. dag de sidste 30 dage"));
+
+    LbKarakter = new QLabel(this);
+    LbKarakter->setObjectName(QStringLiteral("LbKarakter"));
+
+    BtEksport = new QPushButton(QStringLiteral("&Eksportér..."), this);
+    BtEksport->setObjectName(QStringLiteral("BtEksport"));
+    BtSlet = new QPushButton(QStringLiteral("&Slet historik..."), this);
+    BtSlet->setObjectName(QStringLiteral("BtSlet"));
+    BtLuk = new QPushButton(QStringLiteral("&Luk"), this);
+    BtLuk->setObjectName(QStringLiteral("BtLuk"));
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(BtEksport);
+    buttons->addWidget(BtSlet);
+    buttons->addStretch();
+    buttons->addWidget(BtLuk);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LbHukommelse);
+    layout->addWidget(TabelTyper, 3);
+    layout->addWidget(Plot1, 2);
+    layout->addWidget(LbKarakter);
+    layout->addLayout(buttons);
+
+    connect(BtEksport, &QPushButton::clicked, this, &TProgressDlg::BtEksportClick);
+    connect(BtSlet, &QPushButton::clicked, this, &TProgressDlg::BtSletClick);
+    connect(BtLuk, &QPushButton::clicked, this, &QDialog::close);
+
+    Refresh();
+    TabelTyper->resizeColumnsToContents();
+    // Room for the table and a month of days, yet never beyond the screen.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(820, available.width() * 9 / 10), std::min(620, available.height() * 9 / 10));
+}
+
+void TProgressDlg::Refresh()
+{
+    const bool remembering = FKeeper.Remembering();
+    LbHukommelse->setText(
+        remembering
+            ? QStringLiteral("Fremgangen gemmes. Tallene \"i alt\" tæller alle dine svar.")
+            : QStringLiteral("Tallene gælder kun denne kørsel. Slå \"Husk min fremgang\" til i "
+                             "menuen Træning, så gemmes din fremgang til næste gang."));
+    const auto run = FKeeper.RunTotals();
+    const auto allTime = FKeeper.AllTimeTotals();
+    for (int column : {AllAnswered, AllRight, AllPercent})
+        TabelTyper->setColumnHidden(column, !allTime.has_value());
+    for (int kind = 0; kind < KindCount; ++kind) {
+        TabelTyper->item(kind, RunAnswered)->setText(QString::number(run[kind].answered));
+        TabelTyper->item(kind, RunRight)->setText(QString::number(run[kind].right));
+        TabelTyper->item(kind, RunPercent)->setText(Percent(run[kind]));
+        if (allTime) {
+            const Tally& total = (*allTime)[kind];
+            TabelTyper->item(kind, AllAnswered)->setText(QString::number(total.answered));
+            TabelTyper->item(kind, AllRight)->setText(QString::number(total.right));
+            TabelTyper->item(kind, AllPercent)->setText(Percent(total));
+        }
+        const QList<bool> marks = FKeeper.LastMarks(kind);
+        QTableWidgetItem* markItem = TabelTyper->item(kind, MarksColumn);
+        markItem->setText(Marks(marks));
+        markItem->setData(
+            Qt::AccessibleTextRole,
+            QStringLiteral("%1 rigtige af de seneste %2").arg(marks.count(true)).arg(marks.size()));
+    }
+    const QDate today = QDate::currentDate();
+    Plot1->SetShares(today, FKeeper.DailyShares(today.addDays(-(PlotDays - 1))));
+    const auto [asked, right] = FCounters();
+    LbKarakter->setText(GradeLine(asked, right));
+}
+
+void TProgressDlg::BtEksportClick()
+{
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("stevnaro-historik-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    const QString path = ChooseSaveFile(QStringLiteral("Eksportér historik"), suggested,
+                                        QStringLiteral("CSV-filer (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(HistoryCsv(FKeeper.History())) < 0 ||
+        !file.commit()) {
+        ShowMessageBox({QStringLiteral("Fejl"),
+                        QStringLiteral("Historikken kan ikke gemmes i %1.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        QMessageBox::Critical, QMessageBox::Ok});
+    }
+}
+
+void TProgressDlg::BtSletClick()
+{
+    const auto answer = ShowMessageBox(
+        {QStringLiteral("Fremgang"),
+         QStringLiteral("Vil du slette hele historikken? Det kan ikke fortrydes."),
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
+    if (answer != QMessageBox::Yes)
+        return;
+    FKeeper.ClearHistory();
+    Refresh();
+}

@@ -1,0 +1,69 @@
+#include "progress/KeptSettings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace
+{
+const QString RememberKey = QStringLiteral("HuskMinFremgang");
+const QString SoundKey = QStringLiteral("Lyd");
+const QString SketchKey = QStringLiteral("VisSkitse");
+const QString TypesKey = QStringLiteral("Opgavetyper");
+const QString AdaptiveKey = QStringLiteral("OevMestIFejl");
+const QString TypedKey = QStringLiteral("SkrivSelvKursen");
+
+bool Written(QSettings& file)
+{
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+} // namespace
+
+std::optional<KeptSettings> ReadKeptSettings(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    QSettings file(path, QSettings::IniFormat);
+    if (!file.value(RememberKey, false).toBool())
+        return std::nullopt;
+    KeptSettings settings;
+    settings.sound = file.value(SoundKey, settings.sound).toBool();
+    settings.sketch = file.value(SketchKey, settings.sketch).toBool();
+    settings.adaptive = file.value(AdaptiveKey, settings.adaptive).toBool();
+    settings.typed = file.value(TypedKey, settings.typed).toBool();
+    // One digit per ticked type, "01234567" for all eight.
+    const QString types = file.value(TypesKey).toString();
+    if (!types.isEmpty()) {
+        settings.types.fill(false);
+        for (QChar digit : types) {
+            const int type = digit.digitValue();
+            if (type >= 0 && type < 8)
+                settings.types[type] = true;
+        }
+    }
+    return settings;
+}
+
+bool WriteKeptSettings(const QString& path, const KeptSettings& settings)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(RememberKey, true);
+    file.setValue(SoundKey, settings.sound);
+    file.setValue(SketchKey, settings.sketch);
+    file.setValue(AdaptiveKey, settings.adaptive);
+    file.setValue(TypedKey, settings.typed);
+    QString types;
+    for (int type = 0; type < 8; ++type) {
+        if (settings.types[type])
+            types += QString::number(type);
+    }
+    file.setValue(TypesKey, types);
+    return Written(file);
+}
+
+bool WriteMemoryOff(const QString& path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(RememberKey, false);
+    return Written(file);
+}

@@ -1,0 +1,34 @@
+// Leitner boxes per exercise type: a wrong answer sends the type back to box
+// 1, a right one moves it up a box, and low boxes are drawn more often.
+#pragma once
+
+#include <array>
+#include <span>
+
+constexpr int FirstBox = 1;
+constexpr int LastBox = 5;
+
+int NextBox(int box, bool right);
+
+// 2^(5 - box): box 1 is drawn sixteen times as often as box 5.
+int BoxWeight(int box);
+
+// The box a type stands in after `rights` right answers in a row.
+int BoxAfterRights(int rights);
+
+// Which entry a draw of Random(sum of weights) lands on: each entry owns as
+// many consecutive draws as its weight.
+int WeightedIndex(std::span<const int> weights, int draw);
+
+class LeitnerBoxes
+{
+public:
+    LeitnerBoxes();
+    int Box(int type) const;
+    void SetBox(int type, int box);
+    void Answer(int type, bool right);
+    int Weight(int type) const;
+
+private:
+    std::array<int, 8> FBoxes;
+};

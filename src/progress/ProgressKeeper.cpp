@@ -1,0 +1,197 @@
+#include "progress/ProgressKeeper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <map>
+
+namespace
+{
+const QString FaultPrefix = QStringLiteral("Din fremgang kan ikke gemmes: ");
+}
+
+ProgressKeeper::ProgressKeeper(const QString& dataFolder, const QString& settingsPath,
+                               QObject* parent)
+    : QObject(parent), FDataFolder(dataFolder), FSettingsPath(settingsPath), FStore(dataFolder)
+{
+}
+
+QString ProgressKeeper::DefaultDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString ProgressKeeper::DefaultSettingsPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("indstillinger.ini"));
+}
+
+std::optional<KeptSettings> ProgressKeeper::Restore()
+{
+    std::optional<KeptSettings> settings = ReadKeptSettings(FSettingsPath);
+    FRemembering = settings.has_value();
+    return settings;
+}
+
+void ProgressKeeper::SetRemembering(bool on, const KeptSettings& settings)
+{
+    if (on == FRemembering)
+        return;
+    FRemembering = on;
+    if (on) {
+        FStoreFailed = false;
+        SettingsChanged(settings);
+    } else {
+        FStore.Close();
+        FBoxesLoaded = false;
+        if (!WriteMemoryOff(FSettingsPath))
+            Fault(QStringLiteral("indstillingerne kan ikke skrives til %1.")
+                      .arg(QDir::toNativeSeparators(FSettingsPath)));
+    }
+}
+
+void ProgressKeeper::SettingsChanged(const KeptSettings& settings)
+{
+    if (!FRemembering)
+        return;
+    QDir().mkpath(QFileInfo(FSettingsPath).absolutePath());
+    if (!WriteKeptSettings(FSettingsPath, settings))
+        Fault(QStringLiteral("indstillingerne kan ikke skrives til %1.")
+                  .arg(QDir::toNativeSeparators(FSettingsPath)));
+}
+
+void ProgressKeeper::DeleteStored()
+{
+    FStore.Close();
+    FBoxesLoaded = false;
+    const QString database = FStore.FilePath();
+    for (const QString& file : {database, database + QStringLiteral("-wal"),
+                                database + QStringLiteral("-shm"), FSettingsPath})
+        QFile::remove(file);
+    // Folders we made go too, unless something else lives in them.
+    QDir().rmdir(FDataFolder);
+    QDir().rmdir(QFileInfo(FSettingsPath).absolutePath());
+}
+
+void ProgressKeeper::Fault(const QString& reason)
+{
+    if (!FFaultTold && FPendingFault.isEmpty())
+        FPendingFault = FaultPrefix + reason;
+}
+
+QString ProgressKeeper::TakeFault()
+{
+    if (FPendingFault.isEmpty())
+        return {};
+    FFaultTold = true;
+    return std::exchange(FPendingFault, QString());
+}
+
+bool ProgressKeeper::StoreReady()
+{
+    if (!FRemembering || FStoreFailed)
+        return false;
+    if (FStore.IsOpen())
+        return true;
+    if (!FStore.Open()) {
+        FStoreFailed = true;
+        Fault(FStore.LastError());
+        return false;
+    }
+    if (!FBoxesLoaded) {
+        for (int type = 0; type < 8; ++type)
+            FBoxes.SetBox(type, BoxAfterRights(FStore.TrailingRights(type, LastBox - FirstBox)));
+        FBoxesLoaded = true;
+    }
+    return true;
+}
+
+void ProgressKeeper::Record(const AnswerRecord& record)
+{
+    if (StoreReady() && !FStore.Record(record)) {
+        FStoreFailed = true;
+        Fault(FStore.LastError());
+    }
+    FRun.append(record);
+    if (record.kind >= 0 && record.kind < 8)
+        FBoxes.Answer(record.kind, record.right);
+}
+
+std::array<Tally, KindCount> ProgressKeeper::RunTotals() const
+{
+    std::array<Tally, KindCount> totals{};
+    for (const AnswerRecord& record : FRun) {
+        if (record.kind < 0 || record.kind >= KindCount)
+            continue;
+        ++totals[record.kind].answered;
+        if (record.right)
+            ++totals[record.kind].right;
+    }
+    return totals;
+}
+
+std::optional<std::array<Tally, KindCount>> ProgressKeeper::AllTimeTotals()
+{
+    if (!StoreReady())
+        return std::nullopt;
+    return FStore.Totals();
+}
+
+QList<bool> ProgressKeeper::LastMarks(int kind)
+{
+    if (StoreReady())
+        return FStore.LastMarks(kind, MarkCount);
+    QList<bool> marks;
+    for (auto record = FRun.crbegin(); record != FRun.crend() && marks.size() < MarkCount;
+         ++record) {
+        if (record->kind == kind)
+            marks.prepend(record->right);
+    }
+    return marks;
+}
+
+QList<DailyShare> ProgressKeeper::DailyShares(const QDate& from)
+{
+    if (StoreReady())
+        return FStore.DailyShares(from);
+    std::map<std::pair<QDate, int>, Tally> tallies;
+    for (const AnswerRecord& record : FRun) {
+        const QDate day = record.time.toLocalTime().date();
+        if (day < from)
+            continue;
+        Tally& tally = tallies[{day, PlotLineOf(record.kind)}];
+        ++tally.answered;
+        if (record.right)
+            ++tally.right;
+    }
+    QList<DailyShare> shares;
+    for (const auto& [key, tally] : tallies)
+        shares.append({key.first, key.second, tally});
+    return shares;
+}
+
+QList<AnswerRecord> ProgressKeeper::History()
+{
+    return StoreReady() ? FStore.AllRecords() : FRun;
+}
+
+void ProgressKeeper::ClearHistory()
+{
+    if (StoreReady() && !FStore.Clear()) {
+        FStoreFailed = true;
+        Fault(FStore.LastError());
+    }
+    FRun.clear();
+    FBoxes = LeitnerBoxes();
+}
+
+std::array<int, 8> ProgressKeeper::TypeWeights()
+{
+    StoreReady();
+    std::array<int, 8> weights{};
+    for (int type = 0; type < 8; ++type)
+        weights[type] = FBoxes.Weight(type);
+    return weights;
+}

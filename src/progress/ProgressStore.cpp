@@ -1,0 +1,400 @@
+#include "progress/ProgressStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+
+const QString ProgressStore::FileName = QStringLiteral("progress.sqlite");
+
+namespace
+{
+// SQLite's primary result codes that tell the student something useful.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoError = 10;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
+constexpr int SqliteCantOpen = 14;
+constexpr int SqliteNotADatabase = 26;
+
+int PrimaryCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : 0;
+}
+
+bool IsCorrupt(const QSqlError& error)
+{
+    const int code = PrimaryCode(error);
+    return code == SqliteCorrupt || code == SqliteNotADatabase;
+}
+
+QString Reason(const QSqlError& error)
+{
+    switch (PrimaryCode(error)) {
+    case SqliteBusy:
+    case SqliteLocked:
+        return QStringLiteral("filen er låst af et andet program.");
+    case SqliteReadOnly:
+        return QStringLiteral("filen eller mappen er skrivebeskyttet.");
+    case SqliteFull:
+        return QStringLiteral("disken er fuld.");
+    case SqliteIoError:
+        return QStringLiteral("der skete en fejl ved skrivning til disken.");
+    case SqliteCantOpen:
+        return QStringLiteral("filen kan ikke åbnes.");
+    default:
+        return QStringLiteral("databasen svarede \"%1\".").arg(error.databaseText());
+    }
+}
+
+QString NewConnectionName()
+{
+    static std::atomic<int> next{0};
+    return QStringLiteral("stevnaro-progress-%1").arg(next++);
+}
+
+// Version 1 kept only button answers of the eight types.
+bool MigrateFromVersion1(QSqlQuery& query)
+{
+    return query.exec(
+               QStringLiteral("ALTER TABLE answers ADD COLUMN step TEXT NOT NULL DEFAULT ''")) &&
+           query.exec(
+               QStringLiteral("ALTER TABLE answers ADD COLUMN mode INTEGER NOT NULL DEFAULT 0"));
+}
+
+const QString CreateTable = QStringLiteral(
+    "CREATE TABLE answers (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, "
+    "exercise_type INTEGER NOT NULL, given_course INTEGER NOT NULL, "
+    "factor_text TEXT NOT NULL, correction REAL NOT NULL, right_course INTEGER NOT NULL, "
+    "answer INTEGER NOT NULL, is_right INTEGER NOT NULL, step TEXT NOT NULL DEFAULT '', "
+    "mode INTEGER NOT NULL DEFAULT 0)");
+// The window reads sums that each insert keeps up to date in the same
+// transaction, so opening it costs the same with 100 rows or 100,000.
+const QString DailyLine = QStringLiteral("CASE WHEN %1 = ") + QString::number(ChainStepKind) +
+                          QStringLiteral(" THEN ") + QString::number(ChainPlotLine) +
+                          QStringLiteral(" ELSE %1 / 2 END");
+// SQLite and Qt both take local time from the C library.
+const QString LocalDay = QStringLiteral("date(%1 / 1000, 'unixepoch', 'localtime')");
+const QString SummaryStatements[] = {
+    QStringLiteral("CREATE INDEX answers_by_type ON answers(exercise_type, id)"),
+    QStringLiteral("CREATE TABLE totals (exercise_type INTEGER PRIMARY KEY, "
+                   "answered INTEGER NOT NULL, correct INTEGER NOT NULL)"),
+    QStringLiteral("CREATE TABLE daily (day TEXT NOT NULL, line INTEGER NOT NULL, "
+                   "answered INTEGER NOT NULL, correct INTEGER NOT NULL, "
+                   "PRIMARY KEY (day, line)) WITHOUT ROWID"),
+    QStringLiteral("INSERT INTO totals SELECT exercise_type, COUNT(*), SUM(is_right) "
+                   "FROM answers GROUP BY exercise_type"),
+    QStringLiteral("INSERT INTO daily SELECT %1, %2, COUNT(*), SUM(is_right) FROM answers "
+                   "GROUP BY 1, 2")
+        .arg(LocalDay.arg(QStringLiteral("time")), DailyLine.arg(QStringLiteral("exercise_type"))),
+    QStringLiteral("CREATE TRIGGER answers_summed AFTER INSERT ON answers BEGIN "
+                   "INSERT INTO totals VALUES (new.exercise_type, 1, new.is_right) "
+                   "ON CONFLICT (exercise_type) DO UPDATE SET answered = answered + 1, "
+                   "correct = correct + new.is_right; "
+                   "INSERT INTO daily VALUES (%1, %2, 1, new.is_right) "
+                   "ON CONFLICT (day, line) DO UPDATE SET answered = answered + 1, "
+                   "correct = correct + new.is_right; END")
+        .arg(LocalDay.arg(QStringLiteral("new.time")),
+             DailyLine.arg(QStringLiteral("new.exercise_type"))),
+};
+
+QSqlError Failed(const QSqlError& error)
+{
+    // Some drivers leave the type unset on a failed pragma.
+    return error.isValid() ? error : QSqlError(QString(), QString(), QSqlError::UnknownError);
+}
+
+// Reads the layout's version and brings it up to the current one; an
+// invalid error when all went well.
+QSqlError UpgradeSchema(QSqlDatabase& db, QSqlQuery& query, int& version)
+{
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return Failed(query.lastError());
+    version = query.value(0).toInt();
+    if (version > ProgressStore::SchemaVersion)
+        return {};
+    // Survives a killed program; only a power cut can lose the last answers.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+        !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+        return Failed(query.lastError());
+    if (version == ProgressStore::SchemaVersion)
+        return {};
+    if (!db.transaction())
+        return Failed(db.lastError());
+    bool ok = version == 0 ? query.exec(CreateTable) : MigrateFromVersion1(query);
+    for (const QString& statement : SummaryStatements)
+        ok = ok && query.exec(statement);
+    ok = ok &&
+         query.exec(QStringLiteral("PRAGMA user_version = %1").arg(ProgressStore::SchemaVersion));
+    if (!ok) {
+        const QSqlError error = query.lastError();
+        db.rollback();
+        return Failed(error);
+    }
+    if (!db.commit())
+        return Failed(db.lastError());
+    return {};
+}
+} // namespace
+
+ProgressStore::ProgressStore(const QString& folder) : FFolder(folder) {}
+
+ProgressStore::~ProgressStore()
+{
+    Close();
+}
+
+QString ProgressStore::FilePath() const
+{
+    return QDir(FFolder).filePath(FileName);
+}
+
+bool ProgressStore::IsOpen() const
+{
+    return !FConnection.isEmpty();
+}
+
+void ProgressStore::Close()
+{
+    if (FConnection.isEmpty())
+        return;
+    FInsert.reset();
+    QSqlDatabase::database(FConnection, false).close();
+    QSqlDatabase::removeDatabase(FConnection);
+    FConnection.clear();
+}
+
+QString ProgressStore::LastError() const
+{
+    return FError;
+}
+
+bool ProgressStore::Fail(const QString& reason)
+{
+    Close();
+    FError = reason;
+    return false;
+}
+
+bool ProgressStore::FailWith(const QSqlError& error)
+{
+    if (!IsCorrupt(error))
+        return Fail(Reason(error));
+    Close();
+    SetAside();
+    return false;
+}
+
+// The broken file and its journal keep their contents under a new name, so
+// nothing the student did is lost and the next run starts a fresh file.
+void ProgressStore::SetAside()
+{
+    const QString stem =
+        FilePath() + QStringLiteral(".beskadiget-") + QDate::currentDate().toString(Qt::ISODate);
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(FilePath(), aside)) {
+        FError = QStringLiteral("%1 er beskadiget og kan ikke flyttes til side.")
+                     .arg(QDir::toNativeSeparators(FilePath()));
+        return;
+    }
+    for (const char* journal : {"-wal", "-shm"}) {
+        const QString name = FilePath() + QLatin1String(journal);
+        if (QFileInfo::exists(name))
+            QFile::rename(name, aside + QLatin1String(journal));
+    }
+    FError = QStringLiteral("filen var beskadiget og er gemt som %1.")
+                 .arg(QDir::toNativeSeparators(aside));
+}
+
+bool ProgressStore::Open()
+{
+    if (IsOpen())
+        return true;
+    FError.clear();
+    if (!QDir().mkpath(FFolder))
+        return Fail(
+            QStringLiteral("mappen %1 kan ikke oprettes.").arg(QDir::toNativeSeparators(FFolder)));
+    FConnection = NewConnectionName();
+    QSqlError error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnection);
+        if (!db.isValid()) {
+            db = QSqlDatabase();
+            return Fail(QStringLiteral("databasedriveren til SQLite mangler."));
+        }
+        db.setDatabaseName(FilePath());
+        // A lock held by another program is waited for briefly, then reported.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
+        if (!db.open())
+            error = Failed(db.lastError());
+    }
+    if (error.isValid())
+        return FailWith(error);
+    if (!PrepareSchema())
+        return false;
+    FInsert = std::make_unique<QSqlQuery>(QSqlDatabase::database(FConnection, false));
+    if (!FInsert->prepare(QStringLiteral(
+            "INSERT INTO answers (time, exercise_type, step, given_course, factor_text, "
+            "correction, right_course, answer, is_right, mode) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        error = FInsert->lastError();
+        return FailWith(error);
+    }
+    return true;
+}
+
+bool ProgressStore::PrepareSchema()
+{
+    // Every query is gone before a failure closes the connection.
+    QSqlError error;
+    int version = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+        QSqlQuery query(db);
+        error = UpgradeSchema(db, query, version);
+    }
+    if (version > SchemaVersion)
+        return Fail(QStringLiteral("filen er gemt af en nyere udgave af Stevnaro."));
+    if (error.isValid())
+        return FailWith(error);
+    return true;
+}
+
+bool ProgressStore::Record(const AnswerRecord& record)
+{
+    if (!IsOpen())
+        return false;
+    // A single statement is its own transaction: the row is in the journal
+    // before the answer's verdict is painted.
+    FInsert->bindValue(0, record.time.toMSecsSinceEpoch());
+    FInsert->bindValue(1, record.kind);
+    // Empty, not NULL: the columns are NOT NULL.
+    FInsert->bindValue(2, record.stepName.isNull() ? QStringLiteral("") : record.stepName);
+    FInsert->bindValue(3, record.givenCourse);
+    FInsert->bindValue(4, record.factorText.isNull() ? QStringLiteral("") : record.factorText);
+    FInsert->bindValue(5, record.correction);
+    FInsert->bindValue(6, record.rightCourse);
+    FInsert->bindValue(7, record.answer);
+    FInsert->bindValue(8, record.right ? 1 : 0);
+    FInsert->bindValue(9, static_cast<int>(record.mode));
+    if (!FInsert->exec())
+        return FailWith(FInsert->lastError());
+    return true;
+}
+
+bool ProgressStore::Clear()
+{
+    if (!IsOpen())
+        return false;
+    QSqlError error;
+    {
+        QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+        QSqlQuery query(db);
+        bool ok = db.transaction();
+        for (const char* table : {"answers", "totals", "daily"})
+            ok = ok && query.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        if (ok && db.commit())
+            return true;
+        error = Failed(query.lastError().isValid() ? query.lastError() : db.lastError());
+        db.rollback();
+    }
+    return FailWith(error);
+}
+
+std::array<Tally, KindCount> ProgressStore::Totals()
+{
+    std::array<Tally, KindCount> totals{};
+    if (!IsOpen())
+        return totals;
+    QSqlQuery query(QSqlDatabase::database(FConnection, false));
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT exercise_type, answered, correct FROM totals"));
+    while (query.next()) {
+        const int kind = query.value(0).toInt();
+        if (kind >= 0 && kind < KindCount)
+            totals[kind] = {query.value(1).toInt(), query.value(2).toInt()};
+    }
+    return totals;
+}
+
+QList<bool> ProgressStore::LastMarks(int kind, int count)
+{
+    QList<bool> marks;
+    if (!IsOpen())
+        return marks;
+    QSqlQuery query(QSqlDatabase::database(FConnection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT is_right FROM answers WHERE exercise_type = ? ORDER BY id DESC LIMIT ?"));
+    query.addBindValue(kind);
+    query.addBindValue(count);
+    query.exec();
+    while (query.next())
+        marks.prepend(query.value(0).toBool());
+    return marks;
+}
+
+int ProgressStore::TrailingRights(int kind, int limit)
+{
+    const QList<bool> marks = LastMarks(kind, limit);
+    int rights = 0;
+    for (auto mark = marks.crbegin(); mark != marks.crend() && *mark; ++mark)
+        ++rights;
+    return rights;
+}
+
+QList<DailyShare> ProgressStore::DailyShares(const QDate& from)
+{
+    QList<DailyShare> shares;
+    if (!IsOpen())
+        return shares;
+    QSqlQuery query(QSqlDatabase::database(FConnection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT day, line, answered, correct FROM daily WHERE day >= ? ORDER BY day, line"));
+    query.addBindValue(from.toString(Qt::ISODate));
+    query.exec();
+    while (query.next()) {
+        shares.append({QDate::fromString(query.value(0).toString(), Qt::ISODate),
+                       query.value(1).toInt(),
+                       {query.value(2).toInt(), query.value(3).toInt()}});
+    }
+    return shares;
+}
+
+QList<AnswerRecord> ProgressStore::AllRecords()
+{
+    QList<AnswerRecord> records;
+    if (!IsOpen())
+        return records;
+    QSqlQuery query(QSqlDatabase::database(FConnection, false));
+    query.setForwardOnly(true);
+    query.exec(
+        QStringLiteral("SELECT time, exercise_type, step, given_course, factor_text, correction, "
+                       "right_course, answer, is_right, mode FROM answers ORDER BY id"));
+    while (query.next()) {
+        AnswerRecord record;
+        record.time = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong());
+        record.kind = query.value(1).toInt();
+        record.stepName = query.value(2).toString();
+        record.givenCourse = query.value(3).toInt();
+        record.factorText = query.value(4).toString();
+        record.correction = query.value(5).toDouble();
+        record.rightCourse = query.value(6).toInt();
+        record.answer = query.value(7).toInt();
+        record.right = query.value(8).toBool();
+        record.mode = static_cast<RecordMode>(query.value(9).toInt());
+        records.append(record);
+    }
+    return records;
+}

@@ -1,0 +1,62 @@
+// The history of answers in an SQLite file: one row per answer, written at
+// the answer. A fault closes the store and says why once; it never deletes.
+#pragma once
+
+#include "progress/AnswerRecord.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <memory>
+
+class QSqlDatabase;
+class QSqlError;
+class QSqlQuery;
+
+class ProgressStore
+{
+public:
+    static constexpr int SchemaVersion = 2;
+    static const QString FileName;
+
+    // The file lives in folder; nothing is touched before Open().
+    explicit ProgressStore(const QString& folder);
+    ~ProgressStore();
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+
+    QString FilePath() const;
+
+    // Creates the folder and the file as needed and brings an older layout
+    // up to date. A corrupt file is renamed aside first. False, with
+    // LastError(), when the history cannot be kept.
+    bool Open();
+    bool IsOpen() const;
+    void Close();
+
+    // Writes one row; on failure the store closes itself.
+    bool Record(const AnswerRecord& record);
+    bool Clear();
+
+    // Why the last Open, Record or Clear failed, in Danish.
+    QString LastError() const;
+
+    std::array<Tally, KindCount> Totals();
+    // Newest last; at most count marks.
+    QList<bool> LastMarks(int kind, int count);
+    // How many answers of the kind were right in a row, newest first, up to limit.
+    int TrailingRights(int kind, int limit);
+    QList<DailyShare> DailyShares(const QDate& from);
+    QList<AnswerRecord> AllRecords();
+
+private:
+    bool Fail(const QString& reason);
+    bool FailWith(const QSqlError& error);
+    bool PrepareSchema();
+    void SetAside();
+
+    QString FFolder;
+    QString FConnection;
+    QString FError;
+    std::unique_ptr<QSqlQuery> FInsert;
+};

@@ -1,0 +1,167 @@
+// The pure pieces of the progress features: Leitner boxes and draw weights,
+// the 7-point scale equivalents and the CSV export.
+#include "progress/HistoryCsv.h"
+#include "progress/Leitner.h"
+#include "progress/SevenPointScale.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+class TestProgressLogic : public QObject
+{
+    Q_OBJECT
+private slots:
+    void boxes_data();
+    void boxes();
+    void weightedIndex_data();
+    void weightedIndex();
+    void sevenPointScale_data();
+    void sevenPointScale();
+    void csvForFixture();
+};
+
+void TestProgressLogic::boxes_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("weight");
+
+    QTest::addRow("box 1 right") << 1 << true << 2 << 16;
+    QTest::addRow("box 2 right") << 2 << true << 3 << 8;
+    QTest::addRow("box 3 wrong") << 3 << false << 1 << 4;
+    QTest::addRow("box 4 right") << 4 << true << 5 << 2;
+    QTest::addRow("box 5 right stays") << 5 << true << 5 << 1;
+    QTest::addRow("box 5 wrong") << 5 << false << 1 << 1;
+    QTest::addRow("box 1 wrong stays") << 1 << false << 1 << 16;
+}
+
+void TestProgressLogic::boxes()
+{
+    QFETCH(int, box);
+    QFETCH(bool, right);
+    QFETCH(int, next);
+    QFETCH(int, weight);
+    QCOMPARE(NextBox(box, right), next);
+    QCOMPARE(BoxWeight(box), weight);
+
+    // The same through the per-type boxes, whose state a history replays.
+    LeitnerBoxes boxes;
+    boxes.SetBox(6, box);
+    boxes.Answer(6, right);
+    QCOMPARE(boxes.Box(6), next);
+    QCOMPARE(boxes.Box(5), FirstBox);
+    QCOMPARE(BoxAfterRights(box - 1), box);
+}
+
+void TestProgressLogic::weightedIndex_data()
+{
+    QTest::addColumn<QList<int>>("weights");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<int>("index");
+
+    const QList<int> failedAndLearnt{16, 1};
+    QTest::addRow("first draw") << failedAndLearnt << 0 << 0;
+    QTest::addRow("last draw of the heavy entry") << failedAndLearnt << 15 << 0;
+    QTest::addRow("only draw of the light entry") << failedAndLearnt << 16 << 1;
+    const QList<int> three{2, 8, 4};
+    QTest::addRow("second of three") << three << 2 << 1;
+    QTest::addRow("end of second") << three << 9 << 1;
+    QTest::addRow("third of three") << three << 10 << 2;
+    QTest::addRow("last draw") << three << 13 << 2;
+    QTest::addRow("single entry") << QList<int>{4} << 3 << 0;
+}
+
+void TestProgressLogic::weightedIndex()
+{
+    QFETCH(QList<int>, weights);
+    QFETCH(int, draw);
+    QFETCH(int, index);
+    QCOMPARE(WeightedIndex(weights, draw), index);
+}
+
+void TestProgressLogic::sevenPointScale_data()
+{
+    QTest::addColumn<QString>("thirteen");
+    QTest::addColumn<QString>("seven");
+
+    QTest::addRow("00") << "00"
+                        << "-3";
+    QTest::addRow("03") << "03"
+                        << "00";
+    QTest::addRow("5") << "5"
+                       << "00";
+    QTest::addRow("6") << "6"
+                       << "02";
+    QTest::addRow("7") << "7"
+                       << "4";
+    QTest::addRow("8") << "8"
+                       << "7";
+    QTest::addRow("9") << "9"
+                       << "7";
+    QTest::addRow("10") << "10"
+                        << "10";
+    QTest::addRow("11") << "11"
+                        << "12";
+    QTest::addRow("13") << "13"
+                        << "12";
+    QTest::addRow("no grade") << ""
+                              << "";
+    QTest::addRow("3 without its zero") << "3"
+                                        << "";
+}
+
+void TestProgressLogic::sevenPointScale()
+{
+    QFETCH(QString, thirteen);
+    QFETCH(QString, seven);
+    QCOMPARE(SevenPointGrade(thirteen), seven);
+}
+
+void TestProgressLogic::csvForFixture()
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    AnswerRecord button;
+    button.time = QDateTime(QDate(2026, 12, 1), QTime(9, 5, 7), zone);
+    button.kind = 0;
+    button.givenCourse = 123;
+    button.factorText = QStringLiteral("NØ");
+    button.correction = 7;
+    button.rightCourse = 130;
+    button.answer = 130;
+    button.right = true;
+    AnswerRecord typed = button;
+    typed.time = QDateTime(QDate(2026, 12, 14), QTime(23, 59, 0), zone);
+    typed.kind = 7;
+    typed.factorText = QStringLiteral("v.");
+    typed.correction = 3;
+    typed.rightCourse = 120;
+    typed.answer = 5;
+    typed.right = false;
+    typed.mode = RecordMode::Typed;
+    AnswerRecord step = button;
+    step.kind = ChainStepKind;
+    step.stepName = QStringLiteral("Sejl.K.rv.");
+    step.factorText = QStringLiteral("180°; 2,0 kn \"strøm\"");
+    step.correction = -19.47;
+    step.mode = RecordMode::Chain;
+
+    const QByteArray expected =
+        "\xEF\xBB\xBF"
+        "Tidspunkt;Opgavetype;Trin;Givet kurs;Faktor;Rettelse;Rigtig kurs;Svar;Rigtigt;M\xC3\xA5"
+        "de\r\n"
+        "2026-12-01 09:05:07;Beh.K.rv til Sejl.K.rv.;;123;N\xC3\x98;7;130;130;ja;knapper\r\n"
+        "2026-12-14 23:59:00;St.K.dv. til St.K.mv.;;123;v.;3;120;5;nej;skrevet\r\n"
+        "2026-12-01 09:05:07;Hele k\xC3\xA6"
+        "den;Sejl.K.rv.;123;\"180\xC2\xB0; 2,0 kn "
+        "\"\"str\xC3\xB8m\"\"\";-19,47;130;130;ja;k\xC3\xA6"
+        "de\r\n";
+    QCOMPARE(HistoryCsv({button, typed, step}), expected);
+    QCOMPARE(HistoryCsv({}), QByteArray("\xEF\xBB\xBF"
+                                        "Tidspunkt;Opgavetype;Trin;Givet kurs;Faktor;Rettelse;"
+                                        "Rigtig kurs;Svar;Rigtigt;M\xC3\xA5"
+                                        "de\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestProgressLogic)
+#include "test_progresslogic.moc"

@@ -1,0 +1,381 @@
+// The history file: rows round-trip, older layouts are brought up to date,
+// faults close the store with a reason and never delete a file, and a
+// program killed mid-session keeps every answer it recorded.
+#include "progress/ProgressStore.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <iostream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+AnswerRecord Answer(int kind, bool right, qint64 msecs = 1'700'000'000'000)
+{
+    AnswerRecord record;
+    record.time = QDateTime::fromMSecsSinceEpoch(msecs);
+    record.kind = kind;
+    record.givenCourse = 123;
+    record.factorText = QStringLiteral("NØ");
+    record.correction = 7;
+    record.rightCourse = 130;
+    record.answer = right ? 130 : 116;
+    record.right = right;
+    return record;
+}
+
+// Runs SQL on a file through a connection of the test's own.
+class RawFile
+{
+public:
+    explicit RawFile(const QString& path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FName);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawFile()
+    {
+        QSqlDatabase::database(FName, false).close();
+        QSqlDatabase::removeDatabase(FName);
+    }
+    bool Exec(const QString& sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(FName, false));
+        return query.exec(sql);
+    }
+    QVariant Value(const QString& sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(FName, false));
+        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    }
+
+private:
+    const QString FName = QStringLiteral("test-raw");
+};
+
+// The child side of the kill test: records count rows, says so, then waits
+// to be killed.
+int RecordAndWait(const QString& folder, int count)
+{
+    ProgressStore store(folder);
+    if (!store.Open())
+        return 1;
+    for (int n = 0; n < count; ++n) {
+        if (!store.Record(Answer(n % 9, n % 2 == 0)))
+            return 2;
+    }
+    std::cout << "recorded " << count << std::endl;
+    for (;;)
+        pause();
+}
+} // namespace
+
+class TestProgressStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void roundTrip();
+    void aggregates();
+    void newFileHasCurrentVersion();
+    void migratesFromVersion1();
+    void newerVersionIsLeftAlone();
+    void folderCannotBeCreated();
+    void corruptFileIsSetAside();
+    void lockedFileFailsTheWrite();
+    void readOnlyFileFailsTheWrite();
+    void fullDiskFailsTheWrite();
+    void killedProgramKeepsEveryRecordedAnswer();
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void TestProgressStore::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+}
+
+void TestProgressStore::roundTrip()
+{
+    AnswerRecord typed = Answer(5, false);
+    typed.mode = RecordMode::Typed;
+    typed.factorText = QStringLiteral("ø.");
+    AnswerRecord step = Answer(ChainStepKind, true, 1'700'000'100'000);
+    step.stepName = QStringLiteral("Sejl.K.rv.");
+    step.correction = 19.47;
+    step.mode = RecordMode::Chain;
+    {
+        ProgressStore store(FDir->path());
+        QVERIFY(store.Open());
+        QVERIFY2(store.Record(Answer(0, true)), qPrintable(store.LastError()));
+        QVERIFY(store.Record(typed));
+        QVERIFY(store.Record(step));
+    }
+    ProgressStore store(FDir->path());
+    QVERIFY(store.Open());
+    const QList<AnswerRecord> rows = store.AllRecords();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].kind, 0);
+    QCOMPARE(rows[0].answer, 130);
+    QVERIFY(rows[0].right);
+    QCOMPARE(rows[0].mode, RecordMode::Buttons);
+    QCOMPARE(rows[1].factorText, QStringLiteral("ø."));
+    QCOMPARE(rows[1].mode, RecordMode::Typed);
+    QVERIFY(!rows[1].right);
+    QCOMPARE(rows[2].time, step.time);
+    QCOMPARE(rows[2].stepName, QStringLiteral("Sejl.K.rv."));
+    QCOMPARE(rows[2].correction, 19.47);
+    QCOMPARE(rows[2].mode, RecordMode::Chain);
+}
+
+void TestProgressStore::aggregates()
+{
+    ProgressStore store(FDir->path());
+    QVERIFY(store.Open());
+    // Type 3: wrong, right, right, right; type 6: right.
+    for (bool right : {false, true, true, true})
+        QVERIFY(store.Record(Answer(3, right)));
+    QVERIFY(store.Record(Answer(6, true)));
+    const auto totals = store.Totals();
+    QCOMPARE(totals[3].answered, 4);
+    QCOMPARE(totals[3].right, 3);
+    QCOMPARE(totals[6].answered, 1);
+    QCOMPARE(totals[0].answered, 0);
+    QCOMPARE(store.LastMarks(3, 2), (QList<bool>{true, true}));
+    QCOMPARE(store.LastMarks(3, 20), (QList<bool>{false, true, true, true}));
+    QCOMPARE(store.TrailingRights(3, 4), 3);
+    QCOMPARE(store.TrailingRights(3, 2), 2);
+    QCOMPARE(store.TrailingRights(1, 4), 0);
+
+    const QDate day = Answer(0, true).time.toLocalTime().date();
+    const QList<DailyShare> shares = store.DailyShares(day.addDays(-29));
+    QCOMPARE(shares.size(), 2);
+    QCOMPARE(shares[0].day, day);
+    QCOMPARE(shares[0].line, 1);
+    QCOMPARE(shares[0].tally.answered, 4);
+    QCOMPARE(shares[1].line, 3);
+    QVERIFY(store.DailyShares(day.addDays(1)).isEmpty());
+
+    QVERIFY(store.Clear());
+    QCOMPARE(store.Totals()[3].answered, 0);
+    QVERIFY(store.DailyShares(day).isEmpty());
+    QVERIFY(store.AllRecords().isEmpty());
+}
+
+void TestProgressStore::newFileHasCurrentVersion()
+{
+    {
+        ProgressStore store(FDir->path() + QStringLiteral("/a/b"));
+        QVERIFY(store.Open());
+    }
+    RawFile file(FDir->filePath(QStringLiteral("a/b/progress.sqlite")));
+    QCOMPARE(file.Value(QStringLiteral("PRAGMA user_version")).toInt(),
+             ProgressStore::SchemaVersion);
+    QCOMPARE(file.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+}
+
+void TestProgressStore::migratesFromVersion1()
+{
+    const QString path = FDir->filePath(ProgressStore::FileName);
+    {
+        RawFile file(path);
+        QVERIFY(file.Exec(QStringLiteral(
+            "CREATE TABLE answers (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, "
+            "exercise_type INTEGER NOT NULL, given_course INTEGER NOT NULL, "
+            "factor_text TEXT NOT NULL, correction REAL NOT NULL, right_course INTEGER NOT NULL, "
+            "answer INTEGER NOT NULL, is_right INTEGER NOT NULL)")));
+        QVERIFY(file.Exec(QStringLiteral(
+            "INSERT INTO answers VALUES (1, 1700000000000, 4, 100, 'v.', 12, 112, 88, 0)")));
+        QVERIFY(file.Exec(QStringLiteral("PRAGMA user_version = 1")));
+    }
+    ProgressStore store(FDir->path());
+    QVERIFY2(store.Open(), qPrintable(store.LastError()));
+    AnswerRecord step = Answer(ChainStepKind, true);
+    step.stepName = QStringLiteral("St.K.mv.");
+    step.mode = RecordMode::Chain;
+    QVERIFY(store.Record(step));
+    const QList<AnswerRecord> rows = store.AllRecords();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].kind, 4);
+    QCOMPARE(rows[0].answer, 88);
+    QCOMPARE(rows[0].mode, RecordMode::Buttons);
+    QCOMPARE(rows[0].stepName, QString());
+    QCOMPARE(rows[1].stepName, QStringLiteral("St.K.mv."));
+    // The sums the window reads include the rows from before the migration.
+    QCOMPARE(store.Totals()[4].answered, 1);
+    QCOMPARE(store.Totals()[ChainStepKind].right, 1);
+    const QDate day = rows[0].time.toLocalTime().date();
+    const QList<DailyShare> shares = store.DailyShares(day);
+    QCOMPARE(shares.size(), 2);
+    QCOMPARE(shares[0].line, 2);
+    QCOMPARE(shares[0].tally.answered, 1);
+    QCOMPARE(shares[0].tally.right, 0);
+    QCOMPARE(shares[1].line, ChainPlotLine);
+    store.Close();
+    RawFile file(path);
+    QCOMPARE(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+}
+
+void TestProgressStore::newerVersionIsLeftAlone()
+{
+    const QString path = FDir->filePath(ProgressStore::FileName);
+    {
+        RawFile file(path);
+        QVERIFY(file.Exec(QStringLiteral("CREATE TABLE answers (later_layout TEXT)")));
+        QVERIFY(file.Exec(QStringLiteral("PRAGMA user_version = 3")));
+    }
+    ProgressStore store(FDir->path());
+    QVERIFY(!store.Open());
+    QCOMPARE(store.LastError(), QStringLiteral("filen er gemt af en nyere udgave af Stevnaro."));
+    RawFile file(path);
+    QCOMPARE(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+}
+
+void TestProgressStore::folderCannotBeCreated()
+{
+    QFile blocker(FDir->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ProgressStore store(FDir->filePath(QStringLiteral("blocker/Stevnaro")));
+    QVERIFY(!store.Open());
+    QVERIFY(!store.IsOpen());
+    QVERIFY2(store.LastError().startsWith(QStringLiteral("mappen ")),
+             qPrintable(store.LastError()));
+    QVERIFY(store.LastError().endsWith(QStringLiteral("kan ikke oprettes.")));
+    QVERIFY(!store.Record(Answer(0, true)));
+}
+
+void TestProgressStore::corruptFileIsSetAside()
+{
+    const QByteArray garbage(8192, 'x');
+    const QString path = FDir->filePath(ProgressStore::FileName);
+    const QString aside =
+        path + QStringLiteral(".beskadiget-") + QDate::currentDate().toString(Qt::ISODate);
+    for (const QString& expected : {aside, aside + QStringLiteral("-2")}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+        file.close();
+
+        ProgressStore store(FDir->path());
+        QVERIFY(!store.Open());
+        QCOMPARE(store.LastError(),
+                 QStringLiteral("filen var beskadiget og er gemt som %1.").arg(expected));
+        QVERIFY(!QFileInfo::exists(path));
+        QFile setAside(expected);
+        QVERIFY(setAside.open(QIODevice::ReadOnly));
+        QCOMPARE(setAside.readAll(), garbage);
+    }
+    // The next run starts a fresh file beside the two set aside.
+    ProgressStore store(FDir->path());
+    QVERIFY(store.Open());
+    QVERIFY(store.Record(Answer(0, true)));
+    QVERIFY(QFileInfo::exists(aside));
+}
+
+void TestProgressStore::lockedFileFailsTheWrite()
+{
+    ProgressStore store(FDir->path());
+    QVERIFY(store.Open());
+    QVERIFY(store.Record(Answer(1, true)));
+    {
+        RawFile other(store.FilePath());
+        QVERIFY(other.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(!store.Record(Answer(2, true)));
+        QCOMPARE(store.LastError(), QStringLiteral("filen er låst af et andet program."));
+        QVERIFY(!store.IsOpen());
+        QVERIFY(other.Exec(QStringLiteral("ROLLBACK")));
+    }
+    ProgressStore again(FDir->path());
+    QVERIFY(again.Open());
+    QCOMPARE(again.AllRecords().size(), 1);
+}
+
+void TestProgressStore::readOnlyFileFailsTheWrite()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes to read-only files");
+    {
+        ProgressStore store(FDir->path());
+        QVERIFY(store.Open());
+        QVERIFY(store.Record(Answer(1, true)));
+    }
+    const QString path = FDir->filePath(ProgressStore::FileName);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    QVERIFY(QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::ExeOwner));
+    ProgressStore store(FDir->path());
+    const bool opened = store.Open();
+    const bool recorded = opened && store.Record(Answer(2, true));
+    QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!recorded);
+    QCOMPARE(store.LastError(), QStringLiteral("filen eller mappen er skrivebeskyttet."));
+    QVERIFY(QFileInfo::exists(path));
+}
+
+void TestProgressStore::fullDiskFailsTheWrite()
+{
+    ProgressStore store(FDir->path());
+    QVERIFY(store.Open());
+    QVERIFY(store.Record(Answer(1, true)));
+    // No file may grow any more: the next page of the journal cannot be written.
+    const QString journal = FDir->filePath(QStringLiteral("progress.sqlite-wal"));
+    rlimit previous{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &previous) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = previous;
+    full.rlim_cur = static_cast<rlim_t>(QFileInfo(journal).size());
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &full) == 0);
+    bool recorded = true;
+    for (int n = 0; n < 50 && recorded; ++n)
+        recorded = store.Record(Answer(2, true));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!recorded);
+    QVERIFY2(store.LastError() == QStringLiteral("disken er fuld.") ||
+                 store.LastError() == QStringLiteral("der skete en fejl ved skrivning til disken."),
+             qPrintable(store.LastError()));
+    QVERIFY(!store.IsOpen());
+    ProgressStore again(FDir->path());
+    QVERIFY(again.Open());
+    QVERIFY(again.AllRecords().size() >= 1);
+}
+
+void TestProgressStore::killedProgramKeepsEveryRecordedAnswer()
+{
+    constexpr int Recorded = 37;
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--record-and-wait"), FDir->path(), QString::number(Recorded)});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(20000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("recorded 37"));
+    QVERIFY(::kill(static_cast<pid_t>(child.processId()), SIGKILL) == 0);
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    // The rows are in the journal only: nothing was checkpointed.
+    QVERIFY(QFileInfo(FDir->filePath(QStringLiteral("progress.sqlite-wal"))).size() > 0);
+
+    ProgressStore store(FDir->path());
+    QVERIFY(store.Open());
+    QCOMPARE(store.AllRecords().size(), Recorded);
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--record-and-wait")
+        return RecordAndWait(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    TestProgressStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_progressstore.moc"
