@@ -10,8 +10,8 @@
 #include "forms/TStopDlg.h"
 #include "helpers/ModalAnswer.h"
 #include "sound/MediaPlayer.h"
-#include "support/RawImage.h"
 #include "sound/SoundLoader.h"
+#include "support/RawImage.h"
 
 #include <QAction>
 #include <QApplication>
