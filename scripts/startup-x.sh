@@ -78,16 +78,12 @@ root.change_attributes(event_mask=X.SubstructureNotifyMask)
 screen.sync()
 
 
-def peak_kib(pid, output):
-    try:
-        with open(f"/proc/{pid}/status") as status:
-            for line in status:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    # The bare window reports its own peak and ends right after painting.
-    return int(output.strip() or 0)
+def peak_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
 
 
 def cpu_ms(pid):
@@ -105,7 +101,8 @@ def launch(command):
     has been drawn into, the child's processor time until then and its VmHWM."""
     mapped = set()
     start = time.monotonic()
-    child = subprocess.Popen([command], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    arguments = [command, "--stay"] if command == bare else [command]
+    child = subprocess.Popen(arguments, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     elapsed = None
     while elapsed is None:
         if time.monotonic() - start > 20:
@@ -122,13 +119,13 @@ def launch(command):
             mapped.add(event.window.id)
         elif type(event).__name__ == "DamageNotify" and event.drawable.id in mapped:
             elapsed = (time.monotonic() - start) * 1000
+    # Both stay alive after their first paint (the bare window with --stay)
+    # until they are read here.
     os.kill(child.pid, signal.SIGSTOP)
     cpu = cpu_ms(child.pid)
-    peak = peak_kib(child.pid, "")
+    peak = peak_kib(child.pid)
     child.kill()
-    output, _ = child.communicate()
-    if peak == 0:
-        peak = int(output.decode().strip() or 0)
+    child.communicate()
     # Its windows and their damage records go with the client.
     screen.sync()
     return elapsed, cpu, peak

@@ -106,6 +106,28 @@ private slots:
                 Picture(QStringLiteral("stevnaro-icon.png")));
     }
 
+    // Drawn as the picture at its own size, smoothly scaled on a narrow screen.
+    void mapDrawnAsItsPicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("its own size") << QSize(603, 307);
+        QTest::newRow("narrow screen") << QSize(384, 307);
+    }
+    void mapDrawnAsItsPicture()
+    {
+        QFETCH(QSize, size);
+        QLabel& map = *StevnaroForm->Image1;
+        map.resize(size);
+        const QImage expected = map.pixmap()
+                                    .toImage()
+                                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage drawn =
+            map.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn.size(), size);
+        QVERIFY(drawn == expected);
+    }
+
     void verdictFaceAtTheFirstVerdict()
     {
         if (!QFile::exists(VerdictFontFile))

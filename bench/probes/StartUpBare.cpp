@@ -12,5 +12,11 @@ int main(int argc, char* argv[])
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&Program"))->addAction(QStringLiteral("&Ny"));
     window.setCentralWidget(new QLabel(QStringLiteral("Stevnaro")));
-    return ShowAndReportFirstPaint(window) ? 0 : 1;
+    if (!ShowAndReportFirstPaint(window))
+        return 1;
+    // scripts/startup-x.sh watches the window from outside and ends the
+    // probe itself: a window gone before its drawing is seen is never timed.
+    if (application.arguments().contains(QStringLiteral("--stay")))
+        return application.exec();
+    return 0;
 }
