@@ -1,0 +1,23 @@
+// The one place where the program reads the system clock.
+#include "support/Clock.h"
+
+namespace
+{
+ClockHandler& Handler()
+{
+    static ClockHandler handler;
+    return handler;
+}
+} // namespace
+
+QDateTime Now()
+{
+    if (Handler())
+        return Handler()().toUTC();
+    return QDateTime::currentDateTimeUtc();
+}
+
+void SetClock(ClockHandler clock)
+{
+    Handler() = std::move(clock);
+}

@@ -1,0 +1,31 @@
+// Stands in for the program's random generator while it lives: every draw
+// is answered from a script and every seed and bound asked for is kept, so
+// a test can state what given draws make.
+#pragma once
+
+#include "support/Random.h"
+
+#include <QList>
+
+class ScriptedRandom final : public RandomSource
+{
+public:
+    explicit ScriptedRandom(const QList<int>& draws = {});
+    ~ScriptedRandom() override;
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+
+    void Seed(std::uint32_t seed) override;
+    // The next scripted draw; 0 once the script is used up.
+    int Draw(int n) override;
+
+    // Scripted draws not used yet.
+    qsizetype Left() const { return m_draws.size(); }
+
+    QList<std::uint32_t> seeds;
+    // The n of every draw, in the order asked.
+    QList<int> bounds;
+
+private:
+    QList<int> m_draws;
+};
