@@ -42,7 +42,8 @@ private slots:
     // after the same seed given by hand, and something else after another.
     void theGeneratorFollowsItsSeed()
     {
-        const FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(12, 34, 56, 789), QTimeZone::utc()));
+        const FixedClock clock(
+            QDateTime(QDate(2026, 12, 16), QTime(12, 34, 56, 789), QTimeZone::utc()));
         auto draws = [] {
             QList<int> drawn;
             for (int i = 0; i < 8; ++i)

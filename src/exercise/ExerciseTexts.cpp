@@ -50,10 +50,10 @@ ExerciseTexts TextsFor(const ExerciseState& exercise)
         // Current and leeway name a compass point in brackets; the norths
         // carry east or west straight after the stem.
         const ExerciseFamily family = FamilyOf(exercise.FExerciseType);
-        texts.factor = family == ExerciseFamily::Current || family == ExerciseFamily::Leeway
-                           ? row.factorStem + QStringLiteral("(") + exercise.FFactorText +
-                                 QStringLiteral(")")
-                           : row.factorStem + exercise.FFactorText;
+        texts.factor =
+            family == ExerciseFamily::Current || family == ExerciseFamily::Leeway
+                ? row.factorStem + QStringLiteral("(") + exercise.FFactorText + QStringLiteral(")")
+                : row.factorStem + exercise.FFactorText;
     }
     texts.plusCaption = QString::number(PlusCourse(exercise));
     texts.minusCaption = QString::number(MinusCourse(exercise));
