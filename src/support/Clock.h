@@ -1,5 +1,6 @@
-// The program's clock. Everything that asks for the time of day asks here,
-// so a test can fix the time instead of bracketing the real clock.
+// The program's clock, which a test can fix instead of bracketing the real
+// one. The random seed, the answers' times and the progress window's today
+// come from here.
 #pragma once
 
 #include <QDateTime>
