@@ -16,7 +16,7 @@ public:
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
 
     void Seed(std::uint32_t seed) override;
-    // The next scripted draw; 0 once the script is used up.
+    // The next scripted draw, kept within 0..n-1; 0 once the script is used up.
     int Draw(int n) override;
 
     // Scripted draws not used yet.
