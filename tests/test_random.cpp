@@ -12,6 +12,9 @@ class TestRandom : public QObject
 {
     Q_OBJECT
 private slots:
+    // Local time an hour or two off UTC, so a seed from local time shows.
+    void initTestCase() { qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3"); }
+
     void randomizeSeedsFromTheTimeOfDay_data()
     {
         QTest::addColumn<QDateTime>("now");
