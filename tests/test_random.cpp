@@ -18,17 +18,17 @@ private slots:
     void randomizeSeedsFromTheTimeOfDay_data()
     {
         QTest::addColumn<QDateTime>("now");
-        QTest::addColumn<std::uint32_t>("seed");
+        QTest::addColumn<QString>("seed");
         const QDate day(2026, 12, 16);
-        QTest::addRow("midnight UTC") << QDateTime(day, QTime(0, 0), QTimeZone::utc()) << 0u;
+        QTest::addRow("midnight UTC") << QDateTime(day, QTime(0, 0), QTimeZone::utc()) << "seed 0";
         QTest::addRow("afternoon UTC")
-            << QDateTime(day, QTime(12, 34, 56, 789), QTimeZone::utc()) << 45296789u;
+            << QDateTime(day, QTime(12, 34, 56, 789), QTimeZone::utc()) << "seed 45296789";
         QTest::addRow("the same moment in Danish winter time")
-            << QDateTime(day, QTime(13, 34, 56, 789), QTimeZone(3600)) << 45296789u;
+            << QDateTime(day, QTime(13, 34, 56, 789), QTimeZone(3600)) << "seed 45296789";
         QTest::addRow("last millisecond of the UTC day")
-            << QDateTime(day, QTime(23, 59, 59, 999), QTimeZone::utc()) << 86399999u;
+            << QDateTime(day, QTime(23, 59, 59, 999), QTimeZone::utc()) << "seed 86399999";
         QTest::addRow("local morning, still yesterday in UTC")
-            << QDateTime(day, QTime(0, 30), QTimeZone(3600)) << 84600000u;
+            << QDateTime(day, QTime(0, 30), QTimeZone(3600)) << "seed 84600000";
     }
     void randomizeSeedsFromTheTimeOfDay()
     {
@@ -36,9 +36,8 @@ private slots:
         const FixedClock clock(now);
         ScriptedRandom random;
         Randomize();
-        QTEST(random.seeds.value(0), "seed");
-        QCOMPARE(random.seeds.size(), 1);
-        QVERIFY(random.bounds.isEmpty());
+        QFETCH(QString, seed);
+        QCOMPARE(random.calls, QStringList{seed});
     }
 
     // The program's generator draws the same after a seed from the clock as
@@ -75,7 +74,7 @@ private slots:
         QFETCH(int, n);
         ScriptedRandom random({5});
         QCOMPARE(Random(n), 0);
-        QVERIFY(random.bounds.isEmpty());
+        QVERIFY(random.calls.isEmpty());
         QCOMPARE(random.Left(), 1);
     }
 

@@ -523,20 +523,19 @@ void TestSound::randomListItemReseedsFromClock()
     // 12:34:56.789 UTC, read by a clock that gives local summer time.
     const FixedClock clock(
         QDateTime(QDate(2026, 7, 1), QTime(14, 34, 56, 789), QTimeZone(2 * 3600)));
-    const std::uint32_t utcMilliseconds = 45296789;
 
     // Whatever seed came before, the item is drawn right after a seed from
-    // the clock, with one draw over the whole list.
+    // the clock (12:34:56.789 UTC is 45296789 ms), with one draw over the
+    // whole list.
     ScriptedRandom random({417});
     SeedRandom(12345);
     QCOMPARE(RandomListItem(items), QStringLiteral("417"));
-    QCOMPARE(random.seeds, (QList<std::uint32_t>{12345, utcMilliseconds}));
-    QCOMPARE(random.bounds, QList<int>{1000});
+    QCOMPARE(random.calls, (QStringList{"seed 12345", "seed 45296789", "draw 1000"}));
 
     // An empty list seeds again and draws nothing.
+    random.calls.clear();
     QCOMPARE(RandomListItem({}), QString());
-    QCOMPARE(random.seeds, (QList<std::uint32_t>{12345, utcMilliseconds, utcMilliseconds}));
-    QCOMPARE(random.bounds, QList<int>{1000});
+    QCOMPARE(random.calls, QStringList{"seed 45296789"});
 }
 
 void TestSound::soundOffLooksAtNothing()

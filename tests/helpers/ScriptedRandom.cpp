@@ -14,12 +14,13 @@ ScriptedRandom::~ScriptedRandom()
 
 void ScriptedRandom::Seed(std::uint32_t seed)
 {
-    seeds.append(seed);
+    calls.append(QStringLiteral("seed %1").arg(seed));
 }
 
 int ScriptedRandom::Draw(int n)
 {
     bounds.append(n);
+    calls.append(QStringLiteral("draw %1").arg(n));
     if (m_draws.isEmpty())
         return 0;
     // A draw the bound cannot give means another bound than the test

@@ -1,11 +1,12 @@
 // Stands in for the program's random generator while it lives: every draw
-// is answered from a script and every seed and bound asked for is kept, so
+// is answered from a script and every seed and draw asked for is kept, so
 // a test can state what given draws make.
 #pragma once
 
 #include "support/Random.h"
 
 #include <QList>
+#include <QStringList>
 
 class ScriptedRandom final : public RandomSource
 {
@@ -22,9 +23,10 @@ public:
     // Scripted draws not used yet.
     qsizetype Left() const { return m_draws.size(); }
 
-    QList<std::uint32_t> seeds;
     // The n of every draw, in the order asked.
     QList<int> bounds;
+    // Every seed and draw in the order asked: "seed 12345", "draw 1000".
+    QStringList calls;
 
 private:
     QList<int> m_draws;
