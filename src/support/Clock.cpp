@@ -1,4 +1,4 @@
-// The one place where the program reads the system clock.
+// Reads the system clock, unless a test has fixed the time.
 #include "support/Clock.h"
 
 namespace
