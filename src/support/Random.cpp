@@ -1,3 +1,4 @@
+// A Mersenne twister behind the program's random draws.
 #include "support/Random.h"
 
 #include <QDateTime>
