@@ -1,6 +1,6 @@
 // The program as StartProgram leaves it for the user: Qt's own texts in
 // Danish, its name and icon, the first exercise posed and counted, and the
-// verdict as it appears on the screen.
+// verdict in its face and colours as it appears on the screen.
 #include "forms/Forms.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"
@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestStartUp : public QObject
+class TestStartProgram : public QObject
 {
     Q_OBJECT
 private slots:
@@ -64,14 +64,12 @@ private slots:
         QVERIFY(GlShowIdeas);
     }
 
-    void nameIconAndVerdictFace()
+    void nameAndIcon()
     {
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Stevnaro"));
         QVERIFY(!StevnaroForm->windowIcon().isNull());
         // The window's close handler, not the last closed window, ends the run.
         QVERIFY(!QApplication::quitOnLastWindowClosed());
-        // The designed face, not a wider substitute that overflows the picture.
-        QCOMPARE(QFontInfo(StevnaroForm->Label3->font()).family(), QStringLiteral("Tahoma"));
     }
 
     // What the user sees, not what the palette says: the verdict's glyphs in
@@ -93,6 +91,9 @@ private slots:
         QTest::mouseClick(form.BtNy, Qt::LeftButton);
         const bool minusIsRight = StevnaroFormProbe::Exercise(form).FMinusIsRight;
         QTest::mouseClick(answerRight == minusIsRight ? form.BtMinus : form.BtPlus, Qt::LeftButton);
+
+        // The designed face, not a wider substitute that overflows the picture.
+        QCOMPARE(QFontInfo(form.Label3->font()).family(), QStringLiteral("Tahoma"));
 
         const QImage window = form.grab().toImage();
         const qreal ratio = window.devicePixelRatio();
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartUp)
-#include "test_startup.moc"
+QTEST_MAIN(TestStartProgram)
+#include "test_startprogram.moc"
