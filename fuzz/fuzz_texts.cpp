@@ -3,25 +3,34 @@
 #include "Require.h"
 #include "support/UTexts.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 namespace
 {
-bool IsDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool IsSeparator(QChar c)
-{
-    return c == QLatin1Char(',') || c == QLatin1Char('.');
-}
-
 bool InSet(QChar c, const CharSet& set)
 {
     return c.unicode() < set.size() && set.test(c.unicode());
+}
+
+// The number's grammar stated as patterns, not as the unit's scanning:
+// the run that ExtractNumber takes, and the decimal prefix a reading uses.
+const QRegularExpression NumberRun(QStringLiteral("[0-9][0-9,.]*"));
+const QRegularExpression DecimalPrefix(QStringLiteral("\\A[0-9]+(?:\\.[0-9]*)?"));
+
+// Every code unit above 127 stands as one that is neither digit nor
+// separator, so a pattern sees each position and never invalid UTF-16.
+QString Ascii(const QString& text)
+{
+    QString ascii = text;
+    for (QChar& c : ascii) {
+        if (c.unicode() > 127)
+            c = QLatin1Char('#');
+    }
+    return ascii;
 }
 
 void CheckFindFirstInSet(const QString& text, const CharSet& set)
@@ -43,37 +52,16 @@ void CheckFindFirstInSet(const QString& text, const CharSet& set)
 void CheckExtractNumber(const QString& text)
 {
     const QString number = ExtractNumber(text);
-    const int first = FindFirstDigit(text);
-    Require(number.isEmpty() == (first == 0), "ExtractNumber: empty exactly without a digit");
-    if (number.isEmpty())
+    const QRegularExpressionMatch run = NumberRun.match(Ascii(text));
+    Require(FindFirstDigit(text) == (run.hasMatch() ? run.capturedStart() + 1 : 0),
+            "FindFirstDigit: the position of the first digit");
+    Require(number.isEmpty() == !run.hasMatch(), "ExtractNumber: empty exactly without a digit");
+    if (!run.hasMatch())
         return;
-    // The run of digits and separators from the first digit, less one
-    // trailing separator.
-    qsizetype end = first;
-    while (end < text.size() && (IsDigit(text.at(end)) || IsSeparator(text.at(end))))
-        ++end;
-    QString run = text.mid(first - 1, end - first + 1);
-    if (IsSeparator(run.back()))
-        run.chop(1);
-    Require(number == run, "ExtractNumber: the run from the first digit");
-    Require(IsDigit(number.front()), "ExtractNumber: starts with a digit");
-}
-
-// How much of text the decimal reading can use: digits, then optionally a
-// full stop and more digits.
-qsizetype UsableLength(const QString& text)
-{
-    qsizetype used = 0;
-    while (used < text.size() && IsDigit(text.at(used)))
-        ++used;
-    if (used == 0)
-        return 0;
-    if (used < text.size() && text.at(used) == QLatin1Char('.')) {
-        ++used;
-        while (used < text.size() && IsDigit(text.at(used)))
-            ++used;
-    }
-    return used;
+    QString expected = text.mid(run.capturedStart(), run.capturedLength());
+    if (expected.endsWith(QLatin1Char(',')) || expected.endsWith(QLatin1Char('.')))
+        expected.chop(1);
+    Require(number == expected, "ExtractNumber: the run from the first digit");
 }
 
 void CheckTextToFloat(const QString& text)
@@ -86,7 +74,8 @@ void CheckTextToFloat(const QString& text)
     const qsizetype comma = number.indexOf(QLatin1Char(','));
     if (comma >= 0)
         number[comma] = QLatin1Char('.');
-    const qsizetype usable = UsableLength(number);
+    const QRegularExpressionMatch prefix = DecimalPrefix.match(number);
+    const qsizetype usable = prefix.hasMatch() ? prefix.capturedLength() : 0;
     const bool readable = usable > 0 && usable == number.size();
     const QByteArray digits = number.toLatin1();
     const bool fits = readable && std::isfinite(std::strtod(digits.constData(), nullptr));

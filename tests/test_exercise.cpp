@@ -1,8 +1,13 @@
 // Exercise generation: compass points, the answer rule of each family,
-// the ranges and invariants of many seeded draws, and the order of draws.
+// the ranges and invariants of many seeded draws, the exercise that given
+// draws make, and the family of every type number.
 #include "exercise/CompassPoint.h"
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
+#include "exercise/Explanation.h"
+#include "helpers/RecordingCanvas.h"
+#include "helpers/ScriptedRandom.h"
+#include "sketch/ExerciseSketch.h"
 #include "support/Random.h"
 #include "support/Umath.h"
 
@@ -138,62 +143,145 @@ private slots:
                 QVERIFY(exercise.FFactorText == QStringLiteral("ø.") ||
                         exercise.FFactorText == QStringLiteral("v."));
                 break;
+            case ExerciseFamily::None:
+                QFAIL("A type of 0..7 without a family");
             }
         }
         QCOMPARE(sides.size(), 2);
     }
 
-    // The generators consume the generator in a fixed order; replaying the
-    // same seed by hand must give the same exercise.
-    void drawOrder_data()
+    // Given these draws, this exercise: the draws are asked for in the
+    // order and with the bounds of the family, and each value lands where it
+    // belongs.
+    void drawsMakeTheExercise_data()
     {
         QTest::addColumn<int>("type");
-        for (int type = 0; type < 8; ++type)
-            QTest::addRow("type %d", type) << type;
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QList<int>>("bounds");
+        QTest::addColumn<QString>("factorText");
+        QTest::addColumn<int>("factorAngle");
+        QTest::addColumn<int>("course");
+        QTest::addColumn<int>("correction");
+        QTest::addColumn<bool>("minusIsRight");
+        QTest::addColumn<int>("rightCourse");
+        // Current: compass point, course, correction.
+        QTest::addRow("current NØ, chart to compass")
+            << 0 << QList<int>{1, 122, 6} << QList<int>{8, 359, 10} << "NØ" << 45 << 123 << 7
+            << false << 130;
+        QTest::addRow("current NØ, compass to chart")
+            << 1 << QList<int>{1, 122, 6} << QList<int>{8, 359, 10} << "NØ" << 45 << 123 << 7
+            << true << 116;
+        QTest::addRow("current Ø, courses with and against it drawn again")
+            << 0 << QList<int>{2, 89, 269, 99, 0} << QList<int>{8, 359, 359, 359, 10} << "Ø" << 90
+            << 100 << 1 << false << 101;
+        QTest::addRow("current N, course 180 drawn again, plus past north")
+            << 1 << QList<int>{0, 179, 358, 3} << QList<int>{8, 359, 359, 10} << "N" << 0 << 359
+            << 4 << false << 3;
+        // Leeway: the wind's compass point, the course's offset from
+        // downwind, correction.
+        QTest::addRow("leeway wind from S, chart to compass")
+            << 2 << QList<int>{4, 9, 3} << QList<int>{8, 179, 10} << "S" << 0 << 100 << 4 << false
+            << 104;
+        QTest::addRow("leeway wind from S, compass to chart")
+            << 3 << QList<int>{4, 9, 3} << QList<int>{8, 179, 10} << "S" << 0 << 100 << 4 << true
+            << 96;
+        QTest::addRow("leeway wind from N, dead ahead drawn again")
+            << 2 << QList<int>{0, 89, 0, 9} << QList<int>{8, 179, 179, 10} << "N" << 180 << 271
+            << 10 << false << 281;
+        QTest::addRow("leeway wind from NV, course 0")
+            << 3 << QList<int>{7, 134, 0} << QList<int>{8, 179, 10} << "NV" << 135 << 0 << 1
+            << false << 1;
+        // Variation and deviation: course, correction, east or west.
+        QTest::addRow("variation west 12, chart to compass")
+            << 4 << QList<int>{99, 11, 0} << QList<int>{359, 40, 2} << "v." << -12 << 100 << 12
+            << false << 112;
+        QTest::addRow("variation east 40, compass to chart")
+            << 5 << QList<int>{2, 39, 1} << QList<int>{359, 40, 2} << "ø." << 40 << 3 << 40 << false
+            << 43;
+        QTest::addRow("deviation east 7, chart to compass, below north")
+            << 6 << QList<int>{2, 6, 1} << QList<int>{359, 10, 2} << "ø." << 7 << 3 << 7 << true
+            << 356;
+        QTest::addRow("deviation west 10, compass to chart")
+            << 7 << QList<int>{358, 9, 0} << QList<int>{359, 10, 2} << "v." << -10 << 359 << 10
+            << true << 349;
     }
-    void drawOrder()
+    void drawsMakeTheExercise()
     {
         QFETCH(int, type);
-        for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-            SeedRandom(seed);
-            ExerciseState exercise;
-            exercise.FExerciseType = static_cast<ExerciseType>(type);
-            GenerateExercise(exercise);
+        QFETCH(QList<int>, draws);
+        ScriptedRandom random(draws);
+        ExerciseState exercise;
+        exercise.FExerciseType = static_cast<ExerciseType>(type);
+        GenerateExercise(exercise);
+        QTEST(random.bounds, "bounds");
+        QCOMPARE(random.Left(), 0);
+        QCOMPARE(exercise.FExerciseType, static_cast<ExerciseType>(type));
+        QTEST(exercise.FFactorText, "factorText");
+        QTEST(exercise.FFactorAngle, "factorAngle");
+        QTEST(exercise.FGivenCourse, "course");
+        QTEST(exercise.FCorrection, "correction");
+        QTEST(exercise.FMinusIsRight, "minusIsRight");
+        QTEST(exercise.FRightCourse, "rightCourse");
+    }
 
-            SeedRandom(seed);
-            int course = 0;
-            int correction = 0;
-            int factorAngle = 0;
-            switch (FamilyOf(exercise.FExerciseType)) {
-            case ExerciseFamily::Current:
-                factorAngle = Random(8) * 45;
-                do {
-                    course = Random(359) + 1;
-                } while (course == factorAngle || course == NormalizeAngle(factorAngle + 180));
-                correction = Random(10) + 1;
-                break;
-            case ExerciseFamily::Leeway:
-                factorAngle = NormalizeAngle(Random(8) * 45 + 180);
-                do {
-                    course = NormalizeAngle(factorAngle + Random(179) + 91);
-                } while (course == NormalizeAngle(factorAngle + 180));
-                correction = Random(10) + 1;
-                break;
-            case ExerciseFamily::Variation:
-            case ExerciseFamily::Deviation: {
-                course = Random(359) + 1;
-                correction =
-                    Random(FamilyOf(exercise.FExerciseType) == ExerciseFamily::Variation ? 40
-                                                                                         : 10) +
-                    1;
-                factorAngle = Random(2) == 1 ? correction : -correction;
-                break;
-            }
-            }
-            QCOMPARE(exercise.FGivenCourse, course);
-            QCOMPARE(exercise.FCorrection, correction);
-            QCOMPARE(exercise.FFactorAngle, factorAngle);
-        }
+    void familyOf_data()
+    {
+        QTest::addColumn<ExerciseType>("type");
+        QTest::addColumn<ExerciseFamily>("family");
+        QTest::addRow("minus one") << static_cast<ExerciseType>(-1) << ExerciseFamily::None;
+        QTest::addRow("0") << 0u << ExerciseFamily::Current;
+        QTest::addRow("1") << 1u << ExerciseFamily::Current;
+        QTest::addRow("2") << 2u << ExerciseFamily::Leeway;
+        QTest::addRow("3") << 3u << ExerciseFamily::Leeway;
+        QTest::addRow("4") << 4u << ExerciseFamily::Variation;
+        QTest::addRow("5") << 5u << ExerciseFamily::Variation;
+        QTest::addRow("6") << 6u << ExerciseFamily::Deviation;
+        QTest::addRow("7") << 7u << ExerciseFamily::Deviation;
+        QTest::addRow("8") << 8u << ExerciseFamily::None;
+        QTest::addRow("9") << 9u << ExerciseFamily::None;
+        QTest::addRow("16, a multiple of eight") << 16u << ExerciseFamily::None;
+        QTest::addRow("large") << 1000001u << ExerciseFamily::None;
+    }
+    void familyOf()
+    {
+        QFETCH(ExerciseType, type);
+        QTEST(FamilyOf(type), "family");
+    }
+
+    // A number that is no type draws nothing, writes nothing, names nothing
+    // and sketches nothing.
+    void noTypeMakesNoExercise_data()
+    {
+        QTest::addColumn<ExerciseType>("type");
+        QTest::addRow("8") << 8u;
+        QTest::addRow("large") << 1000001u;
+        QTest::addRow("minus one") << static_cast<ExerciseType>(-1);
+    }
+    void noTypeMakesNoExercise()
+    {
+        QFETCH(ExerciseType, type);
+        ScriptedRandom random;
+        ExerciseState exercise;
+        exercise.FExerciseType = type;
+        exercise.FGivenCourse = 123;
+        exercise.FFactorText = QStringLiteral("NØ");
+        exercise.FFactorAngle = 45;
+        exercise.FCorrection = 7;
+        exercise.FRightCourse = 130;
+        GenerateExercise(exercise);
+        QVERIFY(random.bounds.isEmpty());
+        QCOMPARE(exercise.FGivenCourse, 123);
+        QCOMPARE(exercise.FFactorText, QStringLiteral("NØ"));
+        QCOMPARE(exercise.FRightCourse, 130);
+
+        const ExerciseTexts texts = TextsFor(exercise);
+        QVERIFY(texts.task.isEmpty());
+        QVERIFY(texts.factor.isEmpty());
+        QVERIFY(ExplanationFor(exercise).isEmpty());
+        TRecordingCanvas canvas;
+        DrawSketch(canvas, exercise);
+        DrawAnswer(canvas, exercise);
+        QVERIFY(canvas.drawings.isEmpty());
     }
 
     void leewayCanGiveCourseZero()

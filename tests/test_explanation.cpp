@@ -83,6 +83,11 @@ private slots:
             << QStringList{"Deviationen er 3° vestlig (−).",
                            "Fra kompas mod søkort bruges samme fortegn.",
                            "St.K.mv. = 050° − 3° = 047°"};
+        // Outside 0..7 there is no family, so no rule of any family either.
+        QTest::addRow("no type: 8") << 8 << 123 << 45 << 7 << QStringList{};
+        QTest::addRow("no type: 9") << 9 << 123 << 45 << 7 << QStringList{};
+        QTest::addRow("no type: large") << 1000001 << 123 << 45 << 7 << QStringList{};
+        QTest::addRow("no type: minus one") << -1 << 123 << 45 << 7 << QStringList{};
     }
     void explanation()
     {

@@ -63,6 +63,7 @@ int FactorAngle(ExerciseType type, const QString& factor, int correction)
         return NormalizeAngle(CompassPointToBearing(factor) + 180);
     case ExerciseFamily::Variation:
     case ExerciseFamily::Deviation:
+    case ExerciseFamily::None:
         break;
     }
     return factor == QStringLiteral("ø.") ? correction : -correction;
@@ -90,6 +91,8 @@ QColor FamilyColor(ExerciseType type)
         return QColor(0, 0, 128);
     case ExerciseFamily::Deviation:
         break;
+    case ExerciseFamily::None:
+        return QColor();
     }
     return QColor(0, 128, 0);
 }

@@ -1,6 +1,7 @@
 // The exercise-type dialog: presets, its endings, and drawing the next type.
 #include "forms/TIndstilDlg.h"
 #include "helpers/BoxRecorder.h"
+#include "helpers/ScriptedRandom.h"
 #include "support/Random.h"
 #include "support/ui/UGroupbox.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -316,17 +316,14 @@ void TestIndstilDlg::randomCheckBoxFollowsChildOrder()
     add(new QCheckBox(&group), "Third", true);
 
     const QStringList checkedInOrder = {"First", "Second", "Third"};
-    QSet<QString> seen;
-    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-        SeedRandom(seed);
-        const int index = Random(3);
-        SeedRandom(seed);
+    // One draw over the three checked boxes picks one of them in child order.
+    for (int draw = 0; draw < 3; ++draw) {
+        ScriptedRandom random({draw});
         QString name = QStringLiteral("stale");
         GetRandomCheckBoxInGroup(&group, name);
-        QCOMPARE(name, checkedInOrder.at(index));
-        seen.insert(name);
+        QCOMPARE(random.bounds, QList<int>{3});
+        QCOMPARE(name, checkedInOrder.at(draw));
     }
-    QCOMPARE(seen.size(), 3);
 }
 
 void TestIndstilDlg::randomCheckBoxInGroupWithoutChecked()

@@ -533,6 +533,9 @@ private slots:
         QTest::addRow("leeway answered") << 2 << true << "5";
         QTest::addRow("variation posed") << 5 << false << "6";
         QTest::addRow("deviation answered") << 6 << true << "7";
+        // No type, no family topic: the contents instead.
+        QTest::addRow("no type posed") << 8 << false << "contents";
+        QTest::addRow("no type answered") << 1000001 << true << "contents";
     }
     void helpFollowsTheFamilyOnShow()
     {

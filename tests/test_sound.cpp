@@ -2,6 +2,8 @@
 // folder, drawing a file, and the whole sound step after a verdict.
 #include "forms/VerdictSound.h"
 #include "helpers/BoxRecorder.h"
+#include "helpers/FixedClock.h"
+#include "helpers/ScriptedRandom.h"
 #include "helpers/SinkRecorder.h"
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
@@ -15,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QtEndian>
 #include <QtMultimedia/QAudioDevice>
 #include <QtMultimedia/QMediaDevices>
@@ -517,39 +520,22 @@ void TestSound::randomListItemReseedsFromClock()
     QStringList items;
     for (int i = 0; i < 1000; ++i)
         items.append(QString::number(i));
+    // 12:34:56.789 UTC, read by a clock that gives local summer time.
+    const FixedClock clock(
+        QDateTime(QDate(2026, 7, 1), QTime(14, 34, 56, 789), QTimeZone(2 * 3600)));
 
-    // The draw must be the one a generator seeded with some millisecond of
-    // the call would make, whatever seed was set before.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        SeedRandom(12345);
-        const int before = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
-        const QString drawn = RandomListItem(items);
-        const int after = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
-        if (after < before)
-            continue;
-        QStringList possible;
-        for (int seed = before; seed <= after; ++seed) {
-            SeedRandom(static_cast<std::uint32_t>(seed));
-            possible.append(items.at(Random(1000)));
-        }
-        QVERIFY2(possible.contains(drawn), qPrintable(drawn));
+    // Whatever seed came before, the item is drawn right after a seed from
+    // the clock (12:34:56.789 UTC is 45296789 ms), with one draw over the
+    // whole list.
+    ScriptedRandom random({417});
+    SeedRandom(12345);
+    QCOMPARE(RandomListItem(items), QStringLiteral("417"));
+    QCOMPARE(random.calls, (QStringList{"seed 12345", "seed 45296789", "draw 1000"}));
 
-        SeedRandom(12345);
-        const int emptyBefore = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
-        QCOMPARE(RandomListItem({}), QString());
-        const int next = Random(1000000);
-        const int emptyAfter = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
-        if (emptyAfter < emptyBefore)
-            continue;
-        QList<int> possibleNext;
-        for (int seed = emptyBefore; seed <= emptyAfter; ++seed) {
-            SeedRandom(static_cast<std::uint32_t>(seed));
-            possibleNext.append(Random(1000000));
-        }
-        QVERIFY(possibleNext.contains(next));
-        return;
-    }
-    QFAIL("The clock passed midnight on every attempt.");
+    // An empty list seeds again and draws nothing.
+    random.calls.clear();
+    QCOMPARE(RandomListItem({}), QString());
+    QCOMPARE(random.calls, QStringList{"seed 45296789"});
 }
 
 void TestSound::soundOffLooksAtNothing()

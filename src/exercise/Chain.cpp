@@ -22,11 +22,31 @@ bool HasFraction(double value)
 }
 
 // The exercise type whose rule a step follows in the chain's direction.
-ExerciseType TypeOf(ChainStep step, ChainDirection direction)
+constexpr ExerciseType TypeOf(ChainStep step, ChainDirection direction)
 {
     const ExerciseType towardsChart = direction == ChainDirection::CompassToChart ? 1 : 0;
     return 2 * static_cast<ExerciseType>(step) + towardsChart;
 }
+
+// The arithmetic above must land on the type of the step's own family and
+// direction, as the one family lookup has it.
+constexpr bool StepsFollowTheirFamilies()
+{
+    constexpr ChainStep Steps[ChainStepCount] = {ChainStep::Current, ChainStep::Leeway,
+                                                 ChainStep::Variation, ChainStep::Deviation};
+    constexpr ExerciseFamily Families[ChainStepCount] = {
+        ExerciseFamily::Current, ExerciseFamily::Leeway, ExerciseFamily::Variation,
+        ExerciseFamily::Deviation};
+    for (int i = 0; i < ChainStepCount; ++i) {
+        const ExerciseType towardsCompass = TypeOf(Steps[i], ChainDirection::ChartToCompass);
+        const ExerciseType towardsChart = TypeOf(Steps[i], ChainDirection::CompassToChart);
+        if (FamilyOf(towardsCompass) != Families[i] || FamilyOf(towardsChart) != Families[i] ||
+            !GoesTowardsCompass(towardsCompass) || GoesTowardsCompass(towardsChart))
+            return false;
+    }
+    return true;
+}
+static_assert(StepsFollowTheirFamilies());
 
 int WorkFrom(const Chain& chain, ChainStep step, int from)
 {

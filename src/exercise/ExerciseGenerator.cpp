@@ -31,6 +31,8 @@ bool MinusIsRight(ExerciseType type, int givenCourse, int factorAngle)
         plusIsRight = GoesTowardsCompass(type) ? !east : east;
         break;
     }
+    case ExerciseFamily::None:
+        break;
     }
     return !plusIsRight;
 }
@@ -112,24 +114,20 @@ void GenerateDeviationExercise(ExerciseState& exercise)
 
 void GenerateExercise(ExerciseState& exercise)
 {
-    switch (exercise.FExerciseType) {
-    case 0:
-    case 1:
+    switch (FamilyOf(exercise.FExerciseType)) {
+    case ExerciseFamily::Current:
         GenerateCurrentExercise(exercise);
         break;
-    case 2:
-    case 3:
+    case ExerciseFamily::Leeway:
         GenerateLeewayExercise(exercise);
         break;
-    case 4:
-    case 5:
+    case ExerciseFamily::Variation:
         GenerateVariationExercise(exercise);
         break;
-    case 6:
-    case 7:
+    case ExerciseFamily::Deviation:
         GenerateDeviationExercise(exercise);
         break;
-    default:
+    case ExerciseFamily::None:
         break;
     }
 }

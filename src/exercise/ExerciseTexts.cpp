@@ -51,9 +51,11 @@ ExerciseTexts TextsFor(const ExerciseState& exercise)
         texts.rightName = row.rightName;
         // Current and leeway name a compass point in brackets; the norths
         // carry east or west straight after the stem.
-        texts.factor = exercise.FExerciseType <= 3 ? row.factorStem + QStringLiteral("(") +
-                                                         exercise.FFactorText + QStringLiteral(")")
-                                                   : row.factorStem + exercise.FFactorText;
+        const ExerciseFamily family = FamilyOf(exercise.FExerciseType);
+        texts.factor =
+            family == ExerciseFamily::Current || family == ExerciseFamily::Leeway
+                ? row.factorStem + QStringLiteral("(") + exercise.FFactorText + QStringLiteral(")")
+                : row.factorStem + exercise.FFactorText;
     }
     texts.plusCaption = QString::number(PlusCourse(exercise));
     texts.minusCaption = QString::number(MinusCourse(exercise));

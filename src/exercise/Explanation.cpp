@@ -80,6 +80,9 @@ QStringList ExplanationFor(const ExerciseState& exercise)
     case ExerciseFamily::Deviation:
         lines = NorthRule(exercise, QStringLiteral("Deviationen"));
         break;
+    case ExerciseFamily::None:
+        // No type, no rule and no course to name.
+        return {};
     }
     lines.append(Arithmetic(exercise, TextsFor(exercise).rightName));
     return lines;

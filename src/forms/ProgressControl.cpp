@@ -8,6 +8,7 @@
 #include "forms/TStevnaroForm.h"
 #include "progress/Leitner.h"
 #include "progress/ProgressKeeper.h"
+#include "support/Clock.h"
 #include "support/Random.h"
 #include "support/ui/MessageBox.h"
 
@@ -30,7 +31,7 @@ QList<QCheckBox*> TypeBoxes()
 AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, RecordMode mode)
 {
     AnswerRecord record;
-    record.time = QDateTime::currentDateTime();
+    record.time = Now().toLocalTime();
     record.kind = static_cast<int>(exercise.FExerciseType);
     record.givenCourse = exercise.FGivenCourse;
     record.factorText = exercise.FFactorText;
@@ -145,7 +146,7 @@ void TProgressControl::RecordAnswer(const AnswerRecord& record)
 
 void TProgressControl::RecordChain(const ChainResult& result)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Now().toLocalTime();
     for (const ChainStepResult& step : result.steps) {
         AnswerRecord record;
         record.time = now;

@@ -9,6 +9,7 @@
 #include "progress/ProgressKeeper.h"
 #include "progress/ProgressPlot.h"
 #include "progress/SevenPointScale.h"
+#include "support/Clock.h"
 #include "support/Grading.h"
 #include "support/ui/MessageBox.h"
 
@@ -163,7 +164,7 @@ void TProgressDlg::Refresh()
             Qt::AccessibleTextRole,
             QStringLiteral("%1 rigtige af de seneste %2").arg(marks.count(true)).arg(marks.size()));
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = Now().toLocalTime().date();
     Plot1->SetShares(today, FKeeper.DailyShares(today.addDays(-(PlotDays - 1))));
     const auto [asked, right] = FCounters();
     LbKarakter->setText(GradeLine(asked, right));
@@ -171,8 +172,9 @@ void TProgressDlg::Refresh()
 
 void TProgressDlg::BtEksportClick()
 {
-    const QString suggested = QDir::home().filePath(
-        QStringLiteral("stevnaro-historik-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    const QString suggested =
+        QDir::home().filePath(QStringLiteral("stevnaro-historik-%1.csv")
+                                  .arg(Now().toLocalTime().date().toString(Qt::ISODate)));
     const QString path = ChooseSaveFile(QStringLiteral("Eksportér historik"), suggested,
                                         QStringLiteral("CSV-filer (*.csv)"));
     if (path.isEmpty())

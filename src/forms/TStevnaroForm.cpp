@@ -61,6 +61,7 @@ const QColor Green(0, 128, 0);
 const QColor Red(255, 0, 0);
 const QColor Aqua(0, 255, 255);
 
+// The help topic of the type's family; 0 for no family, which gets the contents.
 int HelpTopicOf(ExerciseType type)
 {
     switch (FamilyOf(type)) {
@@ -72,8 +73,10 @@ int HelpTopicOf(ExerciseType type)
         return 6;
     case ExerciseFamily::Deviation:
         return 7;
+    case ExerciseFamily::None:
+        break;
     }
-    return 4;
+    return 0;
 }
 
 // A screen reader hears the verdict and the explanation through their
@@ -407,6 +410,14 @@ void TStevnaroForm::ShowExercise()
 
 void TStevnaroForm::NewExercise()
 {
+    ExerciseState exercise;
+    exercise.FExerciseType = FProgress->PickExerciseType();
+    GenerateExercise(exercise);
+    PoseExercise(exercise);
+}
+
+void TStevnaroForm::PoseExercise(const ExerciseState& exercise)
+{
     BtMinus->show();
     BtPlus->show();
     LbRigtigValue->hide();
@@ -416,8 +427,7 @@ void TStevnaroForm::NewExercise()
     Label3->hide();
     Shape1->hide();
 
-    FExercise.FExerciseType = FProgress->PickExerciseType();
-    GenerateExercise(FExercise);
+    FExercise = exercise;
     ShowExercise();
     PaintBox1->repaint();
     EdSvar->clear();
@@ -610,7 +620,11 @@ void TStevnaroForm::Indhold1Click()
 
 void TStevnaroForm::BitBtn1Click()
 {
-    RequestHelpTopic(HelpTopicOf(FExercise.FExerciseType));
+    const int topic = HelpTopicOf(FExercise.FExerciseType);
+    if (topic == 0)
+        RequestHelpContents();
+    else
+        RequestHelpTopic(topic);
 }
 
 void TStevnaroForm::Statistik1Click()

@@ -116,6 +116,9 @@ private:
 
     void ShowExercise();
     void NewExercise();
+    // Puts an exercise on show in the posed state: the one way a new exercise
+    // after start-up, drawn or given by a test, reaches the window.
+    void PoseExercise(const ExerciseState& exercise);
     // Every answer, from a button or typed: the verdict, the right course and the sketch.
     void Answer(const StudentAnswer& answer);
     void ShowCorrect();

@@ -17,24 +17,22 @@ void DrawSketch(TCanvas& canvas, const ExerciseState& state)
 {
     const int course = state.FGivenCourse;
     const int factor = state.FFactorAngle;
-    switch (state.FExerciseType) {
-    case 0:
-    case 1:
+    // The odd type of a north family draws the same sketch reversed.
+    const int reverse = GoesTowardsCompass(state.FExerciseType) ? 0 : 1;
+    switch (FamilyOf(state.FExerciseType)) {
+    case ExerciseFamily::Current:
         DrawCurrentSketch(canvas, course, factor);
         break;
-    case 2:
-    case 3:
+    case ExerciseFamily::Leeway:
         DrawLeewaySketch(canvas, course, factor);
         break;
-    case 4:
-    case 5:
-        DrawVariationSketch(canvas, course, factor, static_cast<int>(state.FExerciseType - 4));
+    case ExerciseFamily::Variation:
+        DrawVariationSketch(canvas, course, factor, reverse);
         break;
-    case 6:
-    case 7:
-        DrawDeviationSketch(canvas, course, factor, static_cast<int>(state.FExerciseType - 6));
+    case ExerciseFamily::Deviation:
+        DrawDeviationSketch(canvas, course, factor, reverse);
         break;
-    default:
+    case ExerciseFamily::None:
         break;
     }
 }
@@ -44,9 +42,10 @@ void DrawAnswer(TCanvas& canvas, const ExerciseState& state)
     const TPenGuard pen(canvas);
     const QPoint start = canvas.PenPos();
     canvas.SetPenColor(AnswerColor);
-    if (state.FExerciseType <= 3) {
+    const ExerciseFamily family = FamilyOf(state.FExerciseType);
+    if (family == ExerciseFamily::Current || family == ExerciseFamily::Leeway) {
         DrawArrow(canvas, CourseArrowLength, state.FRightCourse);
-    } else if (state.FExerciseType <= 7) {
+    } else if (family != ExerciseFamily::None) {
         // The arc runs counter-clockwise from the course back to the second
         // north, so its sweep is the right course.
         canvas.SetPenStyle(TPenStyle::Clear);

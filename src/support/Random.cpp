@@ -1,34 +1,57 @@
-// A Mersenne twister behind the program's random draws.
+// The program's generator, or the stand-in a test has put in its place.
 #include "support/Random.h"
 
-#include <QDateTime>
-#include <QTime>
+#include "support/Clock.h"
+
 #include <random>
 
 namespace
 {
-std::mt19937& Generator()
+class ProgramGenerator final : public RandomSource
 {
-    static std::mt19937 generator;
-    return generator;
+public:
+    void Seed(std::uint32_t seed) override { FGenerator.seed(seed); }
+    int Draw(int n) override
+    {
+        std::uniform_int_distribution<int> distribution(0, n - 1);
+        return distribution(FGenerator);
+    }
+
+private:
+    std::mt19937 FGenerator;
+};
+
+RandomSource*& Replacement()
+{
+    static RandomSource* replacement = nullptr;
+    return replacement;
+}
+
+RandomSource& Source()
+{
+    static ProgramGenerator generator;
+    return Replacement() ? *Replacement() : generator;
 }
 } // namespace
 
 void Randomize()
 {
-    const QTime now = QDateTime::currentDateTimeUtc().time();
-    SeedRandom(static_cast<std::uint32_t>(now.msecsSinceStartOfDay()));
+    SeedRandom(static_cast<std::uint32_t>(Now().time().msecsSinceStartOfDay()));
 }
 
 int Random(int n)
 {
     if (n <= 0)
         return 0;
-    std::uniform_int_distribution<int> distribution(0, n - 1);
-    return distribution(Generator());
+    return Source().Draw(n);
 }
 
 void SeedRandom(std::uint32_t seed)
 {
-    Generator().seed(seed);
+    Source().Seed(seed);
+}
+
+void SetRandomSource(RandomSource* source)
+{
+    Replacement() = source;
 }

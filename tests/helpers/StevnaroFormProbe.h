@@ -18,13 +18,6 @@ public:
     // Puts the exercise on show as a new exercise would, without drawing a type.
     static void Pose(TStevnaroForm& form, const ExerciseState& exercise)
     {
-        form.FExercise = exercise;
-        form.BtMinus->show();
-        form.BtPlus->show();
-        form.Image1->show();
-        form.Label3->hide();
-        form.Shape1->hide();
-        form.ShowExercise();
+        form.PoseExercise(exercise);
     }
-    static void ShowExercise(TStevnaroForm& form) { form.ShowExercise(); }
 };

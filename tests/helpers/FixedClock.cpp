@@ -1,0 +1,13 @@
+#include "helpers/FixedClock.h"
+
+#include "support/Clock.h"
+
+FixedClock::FixedClock(const QDateTime& now)
+{
+    SetClock([now] { return now; });
+}
+
+FixedClock::~FixedClock()
+{
+    SetClock({});
+}
