@@ -25,7 +25,6 @@
 #include "sketch/Ugraph.h"
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
-#include "support/Umath.h"
 
 #include <QAccessible>
 #include <QApplication>
