@@ -1,15 +1,13 @@
 // A new chain from start to picture: generate it, solve it, write the
 // worked chain, lay out its sketch and paint the sketch on an image the
 // size of the window's drawing area. The median must stay under 2 ms.
+#include "BenchSetUp.h"
 #include "exercise/Chain.h"
 #include "exercise/ChainTexts.h"
 #include "sketch/ChainSketch.h"
-#include "sketch/PainterCanvas.h"
 #include "support/Random.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -24,12 +22,8 @@ void NewChain(benchmark::State& state)
         const QList<ChainStepSolution> steps = SolveChain(chain);
         benchmark::DoNotOptimize(WorkedChain(chain));
         const ChainSketchLayout layout = LayOutChainSketch(chain, steps);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setBackground(Qt::white);
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        TPainterCanvas canvas(painter);
-        DrawChainSketch(canvas, layout);
+        PaintOnImage(image, Qt::white,
+                     [&layout](TCanvas& canvas) { DrawChainSketch(canvas, layout); });
     }
     benchmark::DoNotOptimize(image.constBits());
 }
@@ -43,10 +37,5 @@ BENCHMARK(NewChain)
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

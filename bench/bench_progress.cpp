@@ -1,20 +1,14 @@
 // The cost of remembering: the answer cycle with "Husk min fremgang" on (a
 // row written per answer), one row on its own, and opening the "Fremgang"
 // window over a history of 100,000 answers.
-#include "forms/FormFonts.h"
-#include "forms/Forms.h"
+#include "AnswerCycleWindow.h"
+#include "BenchSetUp.h"
 #include "forms/ProgressControl.h"
 #include "forms/TProgressDlg.h"
-#include "forms/TStevnaroForm.h"
 #include "progress/ProgressKeeper.h"
 #include "progress/ProgressStore.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QDir>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -39,37 +33,18 @@ AnswerRecord Row(int n, const QDateTime& now)
 // every answer written to the history.
 void AnswerCycleRemembering(benchmark::State& state)
 {
-    QTemporaryDir home;
-    const QString previous = QDir::currentPath();
-    if (!home.isValid() || !QDir::setCurrent(home.path())) {
+    AnswerCycleWindow window(true);
+    if (!window.IsReady()) {
         state.SkipWithError("No empty folder.");
         return;
     }
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    SoundFolderRight.clear();
-    SoundFolderWrong.clear();
-    LoadFormFonts();
-    CreateForms(QRect(0, 0, 1280, 1024));
-    TStevnaroForm& form = *StevnaroForm;
-    form.Progress()->HuskFremgang1->trigger();
-    form.CheckBox1->click();
-    form.show();
-    QCoreApplication::processEvents();
+    for (auto _ : state)
+        window.Cycle();
 
-    for (auto _ : state) {
-        form.BtNy->click();
-        QCoreApplication::processEvents();
-        form.BtPlus->click();
-        QCoreApplication::processEvents();
-    }
-
-    const auto totals = form.Progress()->Keeper().AllTimeTotals();
+    const auto totals = window.Form().Progress()->Keeper().AllTimeTotals();
     int written = 0;
     for (const Tally& tally : totals.value_or(std::array<Tally, KindCount>{}))
         written += tally.answered;
-    DestroyForms();
-    QDir::setCurrent(previous);
     if (written != static_cast<int>(state.iterations()))
         state.SkipWithError("Not every answer reached the history.");
 }
@@ -127,10 +102,5 @@ BENCHMARK(ProgressWindowOpens)->Arg(100'000)->Iterations(40)->Unit(benchmark::kM
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

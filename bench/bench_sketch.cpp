@@ -1,13 +1,11 @@
 // The sketch paint alone: one answered sketch of each family drawn on a
 // 200 x 200 image through the painter canvas, as the paint box draws it.
+#include "BenchSetUp.h"
 #include "exercise/ExerciseGenerator.h"
 #include "sketch/ExerciseSketch.h"
-#include "sketch/PainterCanvas.h"
 #include "support/Random.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QPalette>
 #include <benchmark/benchmark.h>
 
@@ -23,13 +21,10 @@ void SketchPaint(benchmark::State& state)
     const QColor face = QPalette().color(QPalette::Button);
     QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        image.fill(face);
-        QPainter painter(&image);
-        painter.setBackground(face);
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        TPainterCanvas canvas(painter);
-        DrawSketch(canvas, exercise);
-        DrawAnswer(canvas, exercise);
+        PaintOnImage(image, face, [&exercise](TCanvas& canvas) {
+            DrawSketch(canvas, exercise);
+            DrawAnswer(canvas, exercise);
+        });
     }
     benchmark::DoNotOptimize(image.constBits());
 }
@@ -46,10 +41,5 @@ BENCHMARK(SketchPaint)
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

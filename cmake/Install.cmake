@@ -34,6 +34,7 @@ if(STEVNARO_TESTS)
   if(APPSTREAMCLI)
     add_test(NAME packaging COMMAND ${APPSTREAMCLI} validate --no-net
       ${PROJECT_SOURCE_DIR}/packaging/dk.stevnaro.Stevnaro.metainfo.xml)
+    set_tests_properties(packaging PROPERTIES TIMEOUT 30)
   endif()
   # Installs into a temporary prefix and checks what the installed program
   # finds there; the desktop entry is validated when the tool is at hand.
@@ -46,6 +47,7 @@ if(STEVNARO_TESTS)
     -DDATADIR=${CMAKE_INSTALL_DATADIR}
     -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE}
     -P ${PROJECT_SOURCE_DIR}/cmake/InstallCheck.cmake)
+  set_tests_properties(install PROPERTIES TIMEOUT 30)
 endif()
 
 # The sound plugin, which the program finds relative to itself.

@@ -7,7 +7,6 @@
 #include "helpers/ModalAnswer.h"
 
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <functional>

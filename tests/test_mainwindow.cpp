@@ -19,11 +19,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 

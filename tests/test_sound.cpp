@@ -21,7 +21,6 @@
 #include <QtEndian>
 #include <QtMultimedia/QAudioDevice>
 #include <QtMultimedia/QMediaDevices>
-#include <cstdio>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>

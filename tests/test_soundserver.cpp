@@ -135,6 +135,12 @@ void TestSoundServer::playsAgainWhenTheServerIsBack()
     QElapsedTimer away;
     away.start();
     StopServer();
+    // Qt 6.4 waits for ever on a stream that fails while it connects, which
+    // happens when a play starts in the moment between the server's exit and
+    // the multimedia layer's own thread seeing the connection close. The
+    // play here stands for a verdict after the server is gone, so it comes
+    // once that thread has seen it.
+    QTest::qWait(300);
     player.Play();
     QVERIFY(StartServer());
     const qint64 awayMs = away.elapsed();

@@ -4,7 +4,6 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <functional>
 
 class TestStopDlg : public QObject
 {

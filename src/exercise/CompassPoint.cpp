@@ -1,3 +1,4 @@
+// The eight points with their bearings, matched without regard to case.
 #include "exercise/CompassPoint.h"
 
 #include "support/Random.h"

@@ -1,3 +1,5 @@
+// Which way a factor sets the ship, the right answer's sign, and the
+// generators of the four families.
 #include "exercise/ExerciseGenerator.h"
 
 #include "exercise/CompassPoint.h"

@@ -1,3 +1,5 @@
+// One row of panel texts per exercise type; the factor's text is built from
+// the exercise.
 #include "exercise/ExerciseTexts.h"
 
 #include "exercise/StudentAnswer.h"

@@ -1,3 +1,4 @@
+// Font and palette that every dialog sets on itself at creation.
 #include "forms/DialogLook.h"
 
 #include <QFont>

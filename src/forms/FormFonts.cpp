@@ -1,3 +1,5 @@
+// Adds the metric-compatible faces to the application's fonts and picks a
+// scalable face where a bitmap face cannot scale.
 #include "forms/FormFonts.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// Start-up and shut-down of the five forms.
 #include "forms/Forms.h"
 
 #include "forms/Fabout.h"

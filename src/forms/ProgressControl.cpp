@@ -1,3 +1,5 @@
+// The memory commands of the training menu: they gather the switches from
+// the windows, hand answers to the keeper and open the progress window.
 #include "forms/ProgressControl.h"
 
 #include "exercise/ChainMarking.h"

@@ -1,3 +1,4 @@
+// The platform's save dialog, or the handler a test put in its place.
 #include "forms/SaveFileDialog.h"
 
 #include <QFileDialog>

@@ -1,3 +1,4 @@
+// Paints the bevel's two lines in the style's dark and light colours.
 #include "forms/TBevel.h"
 
 #include <QPainter>

@@ -10,7 +10,6 @@
 
 #include <QList>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPainter;

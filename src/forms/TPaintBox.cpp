@@ -1,3 +1,4 @@
+// Hands the paint box's painter, set up for opaque text, to its owner.
 #include "forms/TPaintBox.h"
 
 #include <QPainter>

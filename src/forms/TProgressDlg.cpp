@@ -1,3 +1,5 @@
+// The progress window's layout, its figures from the keeper, export and
+// deleting.
 #include "forms/TProgressDlg.h"
 
 #include "forms/SaveFileDialog.h"

@@ -1,3 +1,4 @@
+// Keeps the shares it was given and paints the plot at its own size.
 #include "forms/TProgressPlotView.h"
 
 #include "progress/ProgressPlot.h"

@@ -1,3 +1,5 @@
+// The main window's controls and menu, and its handlers: posing,
+// answering, the verdict, the sketch panel and the commands.
 #include "forms/TStevnaroForm.h"
 
 #include "exercise/CourseInput.h"
@@ -25,7 +27,6 @@
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
 #include "support/RawImage.h"
-#include "support/Umath.h"
 
 #include <QAccessible>
 #include <QApplication>

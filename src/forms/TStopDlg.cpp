@@ -4,7 +4,6 @@
 #include "forms/DialogLook.h"
 #include "forms/FormControls.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>

@@ -1,3 +1,4 @@
+// Draws each verdict once into a picture and copies it on later paints.
 #include "forms/TVerdictLabel.h"
 
 #include <QPainter>

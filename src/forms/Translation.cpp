@@ -1,3 +1,4 @@
+// Loads Qt's Danish catalogue from Qt's own translations folder.
 #include "forms/Translation.h"
 
 #include <QCoreApplication>

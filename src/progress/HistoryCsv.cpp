@@ -1,3 +1,5 @@
+// Writes the answer rows as semicolon-separated text with quoted fields
+// where needed.
 #include "progress/HistoryCsv.h"
 
 #include "progress/KindNames.h"

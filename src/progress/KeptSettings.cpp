@@ -1,3 +1,4 @@
+// Reads and writes the kept switches under their keys in the settings file.
 #include "progress/KeptSettings.h"
 
 #include <QFileInfo>

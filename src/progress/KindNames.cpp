@@ -1,3 +1,5 @@
+// The names of the kinds, plot lines and answer modes as the history and
+// the plot show them.
 #include "progress/KindNames.h"
 
 QString KindName(int kind)

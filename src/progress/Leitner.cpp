@@ -1,3 +1,4 @@
+// Moving a type between boxes and drawing a type by the boxes' weights.
 #include "progress/Leitner.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@ constexpr int LastBox = 5;
 
 int NextBox(int box, bool right);
 
-// 2^(5 - box): box 1 is drawn sixteen times as often as box 5.
+// Halves with every box up: box 1 is drawn sixteen times as often as box 5.
 int BoxWeight(int box);
 
 // The box a type stands in after `rights` right answers in a row.

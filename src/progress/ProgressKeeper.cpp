@@ -1,3 +1,5 @@
+// This run's tallies; with memory on, the store opened at its first use, the
+// Leitner boxes read from it, and the first fault kept until it is told.
 #include "progress/ProgressKeeper.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// Lays the plot out in its area and paints axes, legend and the lines of
+// daily shares.
 #include "progress/ProgressPlot.h"
 
 #include "progress/KindNames.h"

@@ -1,3 +1,5 @@
+// The SQLite history: opening and upgrading its layout, writing a row with
+// its daily sums, reading totals, marks and shares back.
 #include "progress/ProgressStore.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// The conversion table from the 13-scale to the 7-point scale.
 #include "progress/SevenPointScale.h"
 
 #include <utility>

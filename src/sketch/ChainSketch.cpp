@@ -3,6 +3,7 @@
 #include "sketch/ChainSketch.h"
 
 #include "exercise/ChainTexts.h"
+#include "sketch/PenGuard.h"
 #include "sketch/Ugraph.h"
 #include "support/Umath.h"
 
@@ -185,6 +186,7 @@ ChainSketchLayout LayOutChainSketch(const Chain& chain, const QList<ChainStepSol
 
 void DrawChainSketch(TCanvas& canvas, const ChainSketchLayout& layout)
 {
+    const TPenGuard pen(canvas);
     canvas.SetPenStyle(TPenStyle::Solid);
     for (const ChainSketchArrow& north : layout.norths)
         DrawSketchArrow(canvas, north);
@@ -201,5 +203,4 @@ void DrawChainSketch(TCanvas& canvas, const ChainSketchLayout& layout)
         canvas.LineTo(line.corner.x() + SwatchEnd, line.corner.y() + SwatchDrop);
         DrawSketchText(canvas, line);
     }
-    canvas.SetPenColor(RestingPenColor);
 }

@@ -1,6 +1,7 @@
 // Chooses the family sketch for an exercise and overlays its answer.
 #include "sketch/ExerciseSketch.h"
 
+#include "sketch/PenGuard.h"
 #include "sketch/Ugraph.h"
 #include "support/Umath.h"
 
@@ -38,6 +39,7 @@ void DrawSketch(TCanvas& canvas, const ExerciseState& state)
 
 void DrawAnswer(TCanvas& canvas, const ExerciseState& state)
 {
+    const TPenGuard pen(canvas);
     const QPoint start = canvas.PenPos();
     canvas.SetPenColor(AnswerColor);
     const ExerciseFamily family = FamilyOf(state.FExerciseType);
@@ -57,6 +59,5 @@ void DrawAnswer(TCanvas& canvas, const ExerciseState& state)
         canvas.Arc(QRect(start - corner, QSize(2 * AnswerArcRadius, 2 * AnswerArcRadius)), course,
                    secondNorth);
     }
-    canvas.SetPenColor(RestingPenColor);
     canvas.MoveTo(start.x(), start.y());
 }

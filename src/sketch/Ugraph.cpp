@@ -2,6 +2,7 @@
 // from fixed positions and leaves a black solid pen at the centre.
 #include "sketch/Ugraph.h"
 
+#include "sketch/PenGuard.h"
 #include "support/Umath.h"
 
 #include <cmath>
@@ -11,13 +12,11 @@ namespace
 
 constexpr QPoint Centre(SketchHalf, SketchHalf);
 constexpr QPoint CaptionCorner(Centre.x() - 5, 10);
-// 100 x 0.33
 constexpr int FrameArcRadius = SketchHalf * 33 / 100;
 constexpr int HeadLength = 10;
 constexpr int HeadTurn = 180 - 23;
 constexpr int HeadOtherTurn = 180 + 23;
 constexpr int LeadInLength = SketchHalf;
-// 100 x 0.6
 constexpr int DriftArrowLength = SketchHalf * 6 / 10;
 
 const QString TrueNorth = QStringLiteral("N");
@@ -46,13 +45,13 @@ void MoveToCentre(TCanvas& canvas)
 // the current or wind comes from.
 void DrawDriftSketch(TCanvas& canvas, int course, int factorBearing, const QColor& color)
 {
+    const TPenGuard pen(canvas);
     DrawCompassFrame(canvas, course, TrueNorth);
     canvas.SetPenStyle(TPenStyle::Clear);
     DrawRay(canvas, LeadInLength, Turned(factorBearing, 180));
     canvas.SetPenStyle(TPenStyle::Solid);
     canvas.SetPenColor(color);
     DrawArrow(canvas, DriftArrowLength, factorBearing);
-    canvas.SetPenColor(RestingPenColor);
     MoveToCentre(canvas);
 }
 
@@ -60,12 +59,12 @@ void DrawDriftSketch(TCanvas& canvas, int course, int factorBearing, const QColo
 void DrawOtherNorthSketch(TCanvas& canvas, int course, int angle, int reverse,
                           const QString& caption, const QColor& color)
 {
+    const TPenGuard pen(canvas);
     DrawCompassFrame(canvas, course, caption);
     canvas.SetPenStyle(TPenStyle::Solid);
     canvas.SetPenColor(color);
     const int bearing = NormalizeAngle(angle);
     DrawArrow(canvas, CourseArrowLength, reverse == 0 ? bearing : NormalizeAngle(-bearing));
-    canvas.SetPenColor(RestingPenColor);
     MoveToCentre(canvas);
 }
 

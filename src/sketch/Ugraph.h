@@ -11,11 +11,9 @@
 // The drawing area is square; every size derives from its half.
 constexpr int SketchSize = 200;
 constexpr int SketchHalf = SketchSize / 2;
-// North and course arrows: 100 x 0.75.
+// The north arrow is as long as the course arrow.
 constexpr int CourseArrowLength = SketchHalf * 75 / 100;
 
-// The colour the pen rests in between routines.
-inline const QColor RestingPenColor{0, 0, 0};
 // The ground the sketch is drawn on: grey, so that the white leeway arrow shows.
 inline const QColor SketchBackground{192, 192, 192};
 

@@ -1,3 +1,4 @@
+// The grade table and the rounding of the share into it.
 #include "support/Grading.h"
 
 #include <algorithm>

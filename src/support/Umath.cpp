@@ -1,3 +1,4 @@
+// Angle reduction and the conversion to radians.
 #include "support/Umath.h"
 
 int NormalizeAngle(int angle)

@@ -1,3 +1,5 @@
+// Installs the box and directory handlers that answer from the queues and
+// record every request.
 #include "helpers/BoxRecorder.h"
 
 #include "support/ui/DirectoryDialog.h"

@@ -1,3 +1,4 @@
+// Puts a clock that always answers the fixed moment in the program's place.
 #include "helpers/FixedClock.h"
 
 #include "support/Clock.h"

@@ -1,3 +1,4 @@
+// Walks an image's pixels for an exact colour.
 #include "helpers/ImagePixels.h"
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// Polls for the modal dialog from the event loop, then acts on it.
 #include "helpers/ModalAnswer.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Answers draws from the script, clamped into range, and logs each call.
 #include "helpers/ScriptedRandom.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Records the sink's monitor with the sound server's own tools and finds
+// the sounds in the samples by their loudness.
 #include "helpers/SinkRecorder.h"
 
 #include <QCoreApplication>

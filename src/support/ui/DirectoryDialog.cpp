@@ -1,3 +1,4 @@
+// The platform's directory dialog, or the handler a test put in its place.
 #include "support/ui/DirectoryDialog.h"
 
 #include <QFileDialog>
