@@ -43,8 +43,12 @@ if(STEVNARO_TESTS)
     "-DPREFIX=${PROJECT_BINARY_DIR}/install check"
     -DPROBE=$<TARGET_FILE:install_probe>
     -DBINDIR=${CMAKE_INSTALL_BINDIR}
+    -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
     -DDATADIR=${CMAKE_INSTALL_DATADIR}
     -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE}
     -P ${PROJECT_SOURCE_DIR}/cmake/InstallCheck.cmake)
   set_tests_properties(install PROPERTIES TIMEOUT 30)
 endif()
+
+# The sound plugin, which the program finds relative to itself.
+install(TARGETS stevnaro_soundplugin LIBRARY DESTINATION ${STEVNARO_PLUGIN_INSTALL_DIR})

@@ -1,8 +1,8 @@
 # Run by the install test: installs into a fresh prefix whose path has a
 # space, runs the probe from that prefix in another folder, and checks that
-# the help, the sounds and the desktop entry all point into the prefix.
-# Expects BUILD_DIR, PREFIX, PROBE, BINDIR, DATADIR and, when found,
-# DESKTOP_FILE_VALIDATE.
+# the help, the sounds, the sound plugin and the desktop entry all point into
+# the prefix. Expects BUILD_DIR, PREFIX, PROBE, BINDIR, LIBDIR, DATADIR and,
+# when found, DESKTOP_FILE_VALIDATE.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -24,7 +24,8 @@ endif()
 message(STATUS "${report}")
 
 set(data "${PREFIX}/${DATADIR}/stevnaro")
-foreach(expected "help=${data}/STEVNARO.HLP" "sounds=${data}/sounds")
+foreach(expected "help=${data}/STEVNARO.HLP" "sounds=${data}/sounds"
+    "plugin=${PREFIX}/${LIBDIR}/stevnaro" "pluginloads=1")
   string(FIND "${report}" "${expected}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "expected ${expected}")

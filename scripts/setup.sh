@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Stevnaro needs to build, run and test,
-# skipping the ones already there. "setup.sh test" adds the test tools.
+# skipping the ones already there. "setup.sh test" adds the test tools,
+# "setup.sh probe" what scripts/startup-x.sh needs.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
 if [ "${1:-}" = test ]; then
     packages+=(libbenchmark-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream
         xvfb xauth dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
+fi
+if [ "${1:-}" = probe ]; then
+    packages+=(libbenchmark-dev xvfb xauth python3-xlib)
 fi
 
 missing=()

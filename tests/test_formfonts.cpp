@@ -29,6 +29,7 @@ private slots:
     {
         QCOMPARE(qGuiApp->devicePixelRatio(), 1.5);
         LoadFormFonts();
+        LoadVerdictFont();
     }
 
     void designFacesScale_data()
@@ -52,7 +53,7 @@ private slots:
     {
         CreateForms(QRect(0, 0, 1280, 1024));
         const QList<const QWidget*> widgets{StevnaroForm->Label1, StevnaroForm->LbGivet,
-                                            StevnaroForm->menuBar(), AboutBox->Label1};
+                                            StevnaroForm->menuBar(), Created(AboutBox).Label1};
         for (const QWidget* widget : widgets)
             QVERIFY2(Scalable(widget->font()), qPrintable(widget->objectName()));
         DestroyForms();

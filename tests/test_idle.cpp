@@ -46,8 +46,10 @@ QStringList RunningTimers()
     for (QWindow* window : QGuiApplication::topLevelWindows())
         Collect(window, objects);
     for (QObject* form :
-         std::initializer_list<QObject*>{StevnaroForm, IndstilDlg, StatDlg, StopDlg, AboutBox})
-        Collect(form, objects);
+         std::initializer_list<QObject*>{StevnaroForm, IndstilDlg, StatDlg, StopDlg, AboutBox}) {
+        if (form != nullptr)
+            Collect(form, objects);
+    }
 
     QStringList running;
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
@@ -64,12 +66,13 @@ QStringList RunningTimers()
 }
 
 // Opens a dialog through its menu command and ends it with close; true when
-// the dialog shown was the expected one.
-bool UseDialog(QAction* command, QDialog* expected, const std::function<void(QDialog*)>& close)
+// the dialog shown was the expected one, which the command may make first.
+template <typename Form>
+bool UseDialog(QAction* command, Form*& expected, const std::function<void(QDialog*)>& close)
 {
     bool shown = false;
     AnswerNextModal([&](QDialog* dialog) {
-        shown = dialog == expected;
+        shown = dialog != nullptr && dialog == expected;
         close(dialog);
     });
     command->trigger();

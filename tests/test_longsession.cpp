@@ -216,7 +216,8 @@ void TestLongSession::initTestCase()
     CreateForms(QRect(0, 0, 1280, 1024));
     form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&form()));
-    m_model.enabled = CheckedTypes(*IndstilDlg);
+    // The design state of the dialog, which is made when first needed.
+    m_model.enabled = CheckedTypes(Created(IndstilDlg));
 }
 
 void TestLongSession::cleanupTestCase()

@@ -81,10 +81,11 @@ int StoredRows()
 
 QList<bool> TickedTypes()
 {
-    return {IndstilDlg->CheckBox1->isChecked(), IndstilDlg->CheckBox2->isChecked(),
-            IndstilDlg->CheckBox3->isChecked(), IndstilDlg->CheckBox4->isChecked(),
-            IndstilDlg->CheckBox5->isChecked(), IndstilDlg->CheckBox6->isChecked(),
-            IndstilDlg->CheckBox7->isChecked(), IndstilDlg->CheckBox8->isChecked()};
+    const TIndstilDlg& dialog = Created(IndstilDlg);
+    return {dialog.CheckBox1->isChecked(), dialog.CheckBox2->isChecked(),
+            dialog.CheckBox3->isChecked(), dialog.CheckBox4->isChecked(),
+            dialog.CheckBox5->isChecked(), dialog.CheckBox6->isChecked(),
+            dialog.CheckBox7->isChecked(), dialog.CheckBox8->isChecked()};
 }
 
 void Restart()
@@ -160,8 +161,8 @@ void TestProgress::withoutMemoryNothingIsTouched()
     Control().OevFejl1->trigger();
     Form().BtNyClick();
     AnswerNextModal([](QDialog*) {
-        IndstilDlg->Button3Click();
-        QTest::mouseClick(IndstilDlg->OKBtn, Qt::LeftButton);
+        Created(IndstilDlg).Button3Click();
+        QTest::mouseClick(Created(IndstilDlg).OKBtn, Qt::LeftButton);
     });
     Form().BtIndstilClick();
     AnswerNextModal([](QDialog* dialog) { dialog->reject(); });
@@ -187,7 +188,7 @@ void TestProgress::remembersSwitchesAndAnswersAcrossRestart()
 {
     SwitchMemory(true);
     Form().Skitse1->trigger();
-    IndstilDlg->Button1Click();
+    Created(IndstilDlg).Button1Click();
     Control().OevFejl1->trigger();
     QCoreApplication::processEvents();
     AnswerOne(true, 0);
@@ -210,6 +211,12 @@ void TestProgress::remembersSwitchesAndAnswersAcrossRestart()
     // The store opened at the first need after the restart, not at start-up.
     AnswerOne(true, 0);
     QCOMPARE(StoredRows(), 4);
+
+    // The restored run keeps following the type boxes.
+    Created(IndstilDlg).Button3Click();
+    QCoreApplication::processEvents();
+    Restart();
+    QCOMPARE(TickedTypes(), (QList<bool>{false, false, false, false, true, true, false, false}));
 }
 
 void TestProgress::switchingOffAsksBeforeDeleting_data()
@@ -340,7 +347,7 @@ void TestProgress::uniformDrawUnchangedWithModeOff()
 
 void TestProgress::weakTypesAreDrawnMoreOften()
 {
-    IndstilDlg->Button1Click();
+    Created(IndstilDlg).Button1Click();
     // Type 0 climbs to box 5 (weight 1); type 1 stays in box 1 (weight 16).
     for (int n = 0; n < 4; ++n)
         AnswerOne(true, 0);

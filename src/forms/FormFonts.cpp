@@ -2,23 +2,37 @@
 // scalable face where a bitmap face cannot scale.
 #include "forms/FormFonts.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 
+namespace
+{
+// fonts-wine ships Tahoma and System outside fontconfig's search path;
+// without them the verdict's substitute face is too wide for the picture
+// area. Its MS Sans Serif holds bitmap sizes only, so fontconfig's
+// substitute serves better there.
+void LoadWineFont(const char* file)
+{
+    const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
+    if (QFile::exists(path))
+        QFontDatabase::addApplicationFont(path);
+}
+} // namespace
+
 void LoadFormFonts()
 {
-    // fonts-wine ships Tahoma and System outside fontconfig's search path;
-    // without them the verdict's substitute face is too wide for the picture
-    // area. Its MS Sans Serif holds bitmap sizes only, so fontconfig's
-    // substitute serves better there.
-    const QDir folder(QStringLiteral("/usr/share/wine/fonts"));
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "system.ttf"}) {
-        const QString path = folder.filePath(QLatin1String(file));
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    LoadWineFont("system.ttf");
+}
+
+void LoadVerdictFont()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    LoadWineFont("tahomabd.ttf");
 }
 
 QFont FormFont(const QString& family, int pixelSize, bool bold)

@@ -11,16 +11,15 @@
 #include "forms/TStopDlg.h"
 #include "forms/Translation.h"
 
+#include "support/RawImage.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 void CreateForms(const QRect& screen)
 {
     StevnaroForm = new TStevnaroForm(screen);
-    IndstilDlg = new TIndstilDlg();
-    StatDlg = new TStatDlg();
-    StopDlg = new TStopDlg();
-    AboutBox = new TAboutBox();
     StevnaroForm->Progress()->RestoreSettings();
 }
 
@@ -48,5 +47,6 @@ void StartProgram()
     InstallDanishTranslation();
     LoadFormFonts();
     CreateForms();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/stevnaro-icon.png")));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(LoadRawImage(QStringLiteral(":/pictures/stevnaro-icon.raw")))));
 }

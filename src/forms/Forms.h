@@ -1,12 +1,24 @@
-// Creates and frees the program's five forms in their fixed order.
+// Creates and frees the program's five forms: the main window at start-up,
+// each dialog when the program first needs it.
 #pragma once
 
 #include <QRect>
 
-// The main window first; its creation poses the first exercise before the
-// dialogs exist. The layout follows the given screen (default: primary).
+// The main window; its creation poses the first exercise before any dialog
+// exists. The layout follows the given screen (default: primary).
 void CreateForms(const QRect& screen = QRect());
+// Frees the main window and every dialog made so far.
 void DestroyForms();
+
+// The dialog behind form (IndstilDlg, StatDlg, StopDlg, AboutBox), made on
+// the first call. Nothing a user sees depends on when a dialog is made, and
+// start-up is quicker without them.
+template <typename Form> Form& Created(Form*& form)
+{
+    if (form == nullptr)
+        form = new Form();
+    return *form;
+}
 
 // Everything the program does between creating the application object and
 // showing its main window: name, Danish texts, form fonts, the forms, icon.

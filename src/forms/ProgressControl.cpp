@@ -3,6 +3,7 @@
 #include "forms/ProgressControl.h"
 
 #include "exercise/ChainMarking.h"
+#include "forms/Forms.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TProgressDlg.h"
 #include "forms/TStevnaroForm.h"
@@ -22,9 +23,9 @@ namespace
 {
 QList<QCheckBox*> TypeBoxes()
 {
-    return {IndstilDlg->CheckBox1, IndstilDlg->CheckBox2, IndstilDlg->CheckBox3,
-            IndstilDlg->CheckBox4, IndstilDlg->CheckBox5, IndstilDlg->CheckBox6,
-            IndstilDlg->CheckBox7, IndstilDlg->CheckBox8};
+    const TIndstilDlg& dialog = Created(IndstilDlg);
+    return {dialog.CheckBox1, dialog.CheckBox2, dialog.CheckBox3, dialog.CheckBox4,
+            dialog.CheckBox5, dialog.CheckBox6, dialog.CheckBox7, dialog.CheckBox8};
 }
 } // namespace
 
@@ -107,8 +108,19 @@ void TProgressControl::RestoreSettings()
     connect(FForm->CheckBox1, &QCheckBox::toggled, this, follow);
     connect(OevFejl1, &QAction::toggled, this, follow);
     connect(FForm->SkrivSelv1, &QAction::toggled, this, follow);
+    if (FKeeper->Remembering())
+        FollowTypeBoxes();
+}
+
+// The type dialog is made when first needed; while memory is off nothing is
+// saved, so its boxes are followed from the moment memory is on.
+void TProgressControl::FollowTypeBoxes()
+{
+    if (FFollowingTypes)
+        return;
+    FFollowingTypes = true;
     for (QCheckBox* box : TypeBoxes())
-        connect(box, &QCheckBox::toggled, this, follow);
+        connect(box, &QCheckBox::toggled, this, [this] { ScheduleSave(); });
 }
 
 // Several boxes change at once ("&Alle"); one write covers them all.
@@ -128,6 +140,8 @@ void TProgressControl::HuskFremgang1Click()
 {
     const bool on = HuskFremgang1->isChecked();
     FKeeper->SetRemembering(on, Collect());
+    if (on)
+        FollowTypeBoxes();
     if (!on) {
         const auto answer = ShowMessageBox(
             {QStringLiteral("Husk min fremgang"), QStringLiteral("Slet den gemte fremgang?"),
@@ -174,15 +188,16 @@ void TProgressControl::ReportFault()
 
 ExerciseType TProgressControl::PickExerciseType()
 {
+    TIndstilDlg& dialog = Created(IndstilDlg);
     if (!OevFejl1->isChecked())
-        return IndstilDlg->PickExerciseType();
-    if (!IndstilDlg->AnyChecked())
-        IndstilDlg->SetAllChecked(true);
+        return dialog.PickExerciseType();
+    if (!dialog.AnyChecked())
+        dialog.SetAllChecked(true);
     // The checked boxes in the group's order, as the uniform draw walks them.
     const std::array<int, 8> typeWeights = FKeeper->TypeWeights();
     QList<ExerciseType> types;
     QList<int> weights;
-    for (auto* box : IndstilDlg->GroupBox1->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
+    for (auto* box : dialog.GroupBox1->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
         if (!box->isChecked())
             continue;
         const auto type = static_cast<ExerciseType>(box->objectName().mid(8).toInt() - 1);

@@ -34,8 +34,8 @@ public:
     QAction* OevFejl1;
     QAction* Fremgang1;
 
-    // Once the dialogs exist: puts back the switches of a run that
-    // remembered, then follows every change of them.
+    // After the main window's first exercise: puts back the switches of a
+    // run that remembered, then follows every change of them.
     void RestoreSettings();
 
     void RecordAnswer(const AnswerRecord& record);
@@ -58,10 +58,12 @@ private:
     KeptSettings Collect() const;
     void Apply(const KeptSettings& settings);
     void ScheduleSave();
+    void FollowTypeBoxes();
 
     TStevnaroForm* FForm;
     ProgressKeeper* FKeeper;
     std::function<std::pair<int, int>()> FCounters;
     TProgressDlg* FWindow = nullptr;
     bool FSavePending = false;
+    bool FFollowingTypes = false;
 };

@@ -10,6 +10,7 @@
 #include "forms/Fabout.h"
 #include "forms/FormControls.h"
 #include "forms/FormFonts.h"
+#include "forms/Forms.h"
 #include "forms/HelpRequest.h"
 #include "forms/ProgressControl.h"
 #include "forms/TBevel.h"
@@ -25,6 +26,7 @@
 #include "sketch/Ugraph.h"
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
+#include "support/RawImage.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -119,8 +121,8 @@ QIcon TickIcon()
 
 TStevnaroForm::TStevnaroForm(const QRect& screen, QWidget* parent) : QMainWindow(parent)
 {
-    // The map lives in a static library, which the linker would leave out.
-    Q_INIT_RESOURCE(resources);
+    // The pictures live in a static library, which the linker would leave out.
+    Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("StevnaroForm"));
     setWindowTitle(QStringLiteral("Stevnaro"));
     setFont(FormFont(QStringLiteral("System"), 13));
@@ -212,7 +214,7 @@ void TStevnaroForm::CreateControls()
     Shape1->setPalette(black);
 
     Image1 = MakeLabel(client, "Image1", QRect(8, 0, 603, 307));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/worldmap.png")));
+    Image1->setPixmap(QPixmap::fromImage(LoadRawImage(QStringLiteral(":/pictures/worldmap.raw"))));
     Image1->setScaledContents(true);
 
     Label3 = new TVerdictLabel(client);
@@ -507,6 +509,7 @@ void TStevnaroForm::SkrivSelv1Click()
 
 void TStevnaroForm::ShowVerdict(const QString& text, const QColor& colour)
 {
+    LoadVerdictFont();
     Image1->hide();
     Shape1->show();
     Label3->show();
@@ -588,7 +591,7 @@ void TStevnaroForm::Skitse1Click()
 
 void TStevnaroForm::BtIndstilClick()
 {
-    if (IndstilDlg->Run() != DialogResult::Ok)
+    if (Created(IndstilDlg).Run() != DialogResult::Ok)
         return;
     // A confirmed choice replaces an unanswered first exercise in the count;
     // an answered one stays counted, or posed would fall below answered.
@@ -604,7 +607,7 @@ void TStevnaroForm::Luk1Click()
 
 void TStevnaroForm::OmStevnaro1Click()
 {
-    AboutBox->exec();
+    Created(AboutBox).exec();
 }
 
 void TStevnaroForm::Hjlp2Click()
@@ -628,9 +631,10 @@ void TStevnaroForm::BitBtn1Click()
 
 void TStevnaroForm::Statistik1Click()
 {
-    StatDlg->ShowStatistics(FAsked, FAnswered, FCorrect);
-    StatDlg->exec();
-    if (StatDlg->FResetRequested) {
+    TStatDlg& statistics = Created(StatDlg);
+    statistics.ShowStatistics(FAsked, FAnswered, FCorrect);
+    statistics.exec();
+    if (statistics.FResetRequested) {
         // An unanswered exercise on show stays posed, so that answering it
         // cannot make answered outnumber posed.
         FAsked = BtMinus->isHidden() ? 0 : 1;
@@ -657,12 +661,14 @@ void TStevnaroForm::closeEvent(QCloseEvent* event)
 
 void TStevnaroForm::FormClose(QCloseEvent* event)
 {
-    StopDlg->FShowStatsButton = true;
-    DialogResult result = StopDlg->Run();
+    TStopDlg& stop = Created(StopDlg);
+    stop.FShowStatsButton = true;
+    DialogResult result = stop.Run();
     if (result == DialogResult::ShowStatistics) {
-        StatDlg->ShowOkButtonAlone();
-        StatDlg->ShowStatistics(FAsked, FAnswered, FCorrect);
-        StatDlg->exec();
+        TStatDlg& statistics = Created(StatDlg);
+        statistics.ShowOkButtonAlone();
+        statistics.ShowStatistics(FAsked, FAnswered, FCorrect);
+        statistics.exec();
         result = DialogResult::Ok;
     }
     if (result == DialogResult::Cancel) {

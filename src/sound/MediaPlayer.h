@@ -1,7 +1,8 @@
 // The multimedia layer behind the verdict sounds: opens a wave file by name,
 // decodes it to 16-bit PCM in memory and plays it on the default output
 // device without holding the caller up. Each play gets a stream of its own,
-// released as soon as the sound has been heard.
+// released as soon as the sound has been heard. The work is done by the sound
+// plugin (sound/SoundBackend.h), loaded at the first Open.
 #pragma once
 
 #include <QObject>
@@ -19,6 +20,8 @@ public:
 private:
     int m_code;
 };
+
+class TSoundBackend;
 
 // An invisible component of the main window, hence a QObject.
 class TMediaPlayer : public QObject
@@ -41,6 +44,8 @@ public:
     // to: a minute of stereo at 48 kHz, about 11 MB.
     static constexpr qint64 MaximumSamples = qint64(MaximumSeconds) * 48000 * 2;
 
+    static QString NoDeviceText() { return QStringLiteral("Der er ingen lydenhed."); }
+
     explicit TMediaPlayer(QObject* parent = nullptr);
     ~TMediaPlayer() override;
 
@@ -51,7 +56,8 @@ public:
     // with the recorded code and text when the file is not a playable sound.
     void Open();
     // Starts the open sound from its beginning and returns at once. A missing
-    // or refusing output device only records an error code.
+    // or refusing output device, or a sound plugin that cannot be loaded,
+    // only records an error code.
     void Play();
     // Stops playback and releases the sound.
     void Close();
@@ -66,17 +72,10 @@ public:
 private:
     void RecordError(int code, const QString& message);
     [[noreturn]] void Fail(int code, const QString& message);
-    void Decode();
-    // Ends the stream once the sound has left the server, after Idle.
-    void ReleaseAfterDrain(quint64 play);
-    void ReleaseSink();
-
-    // The decoded sound and the sink that plays it, kept out of this header
-    // so that users of the player need no multimedia headers.
-    struct Playback;
 
     QString m_fileName;
-    std::unique_ptr<Playback> m_playback;
+    // Made at the first Open; none while the sound plugin cannot be loaded.
+    std::unique_ptr<TSoundBackend> m_backend;
     int m_error = 0;
     QString m_errorMessage;
 };

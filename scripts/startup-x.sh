@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Start-up under a real X server: launches the program and the bare Qt window
+# in turn (program, bare, program, bare, ...) on a private Xvfb display and
+# times each from launch until its main window is mapped and has been drawn,
+# as an X client watching through the DAMAGE extension sees it. Prints both
+# medians, their ratio and the peak memory (VmHWM) at that moment.
+#
+#   scripts/startup-x.sh [build dir] [launches of each]
+#
+# The build dir needs the program and bench/startup_probe_bare (a Release
+# build with -DSTEVNARO_BENCH=ON, as scripts/bench.sh makes in build-bench).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$root/build-bench}" && pwd)"
+launches="${2:-9}"
+
+for tool in Xvfb xauth /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "Mangler $tool (scripts/setup.sh probe)" >&2; exit 1; }
+done
+/usr/bin/python3 -c 'import Xlib.ext.damage' 2>/dev/null ||
+    { echo "Mangler python3-xlib (scripts/setup.sh probe)" >&2; exit 1; }
+
+program="$build/stevnaro"
+bare="$build/bench/startup_probe_bare"
+[ -x "$program" ] && [ -x "$bare" ] || { echo "Byg først $program og $bare" >&2; exit 1; }
+
+runtime="$(mktemp -d)"
+server=""
+cleanup() {
+    if [[ -n "$server" ]]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+# A display of its own, numbered by the server (-displayfd), open only to
+# holders of the cookie and never reset between launches, so probes run side
+# by side never meet.
+cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+export XAUTHORITY="$runtime/Xauthority"
+touch "$XAUTHORITY"
+xauth -q add :0 . "$cookie"
+mkfifo "$runtime/display"
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -noreset -nolisten tcp \
+    -screen 0 1280x1024x24 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+server=$!
+if ! read -r -t 30 number <"$runtime/display"; then
+    echo "FEJL: den private X-skærm startede ikke" >&2
+    cat "$runtime/xvfb.log" >&2
+    exit 1
+fi
+xauth -q add ":$number" . "$cookie"
+display=":$number"
+
+# Empty configuration and data folders: a developer's kept switches never
+# reach the measurement.
+export XDG_CONFIG_HOME="$runtime/config" XDG_DATA_HOME="$runtime/data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+
+# Started from the sound folder, as the launcher does.
+cd "$root/sounds"
+unset QT_QPA_PLATFORM
+DISPLAY="$display" /usr/bin/python3 - "$launches" "$program" "$bare" <<'PY'
+import os, signal, statistics, subprocess, sys, time
+from Xlib import X, display
+from Xlib.ext import damage
+
+launches, program, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+screen = display.Display()
+# Windows that cannot be watched (input-only ones, or ones already gone)
+# are simply not the main window.
+screen.set_error_handler(lambda *arguments, **keywords: None)
+root = screen.screen().root
+screen.damage_query_version()
+root.change_attributes(event_mask=X.SubstructureNotifyMask)
+screen.sync()
+
+
+def peak_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def cpu_ms(pid):
+    # Time on a processor, which a busy machine stretches far less than the
+    # time on the clock.
+    try:
+        with open(f"/proc/{pid}/schedstat") as schedstat:
+            return int(schedstat.read().split()[0]) / 1e6
+    except (OSError, ValueError, IndexError):
+        return float("nan")
+
+
+def launch(command):
+    """Milliseconds from launch until a mapped top-level window of the child
+    has been drawn into, the child's processor time until then and its VmHWM."""
+    mapped = set()
+    start = time.monotonic()
+    arguments = [command, "--stay"] if command == bare else [command]
+    child = subprocess.Popen(arguments, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    elapsed = None
+    while elapsed is None:
+        if time.monotonic() - start > 20:
+            child.kill()
+            sys.exit(f"{command}: intet vindue inden for 20 s")
+        if not screen.pending_events():
+            time.sleep(0.0002)
+            continue
+        event = screen.next_event()
+        if event.type == X.CreateNotify:
+            # Watched from its creation, so no drawing slips past.
+            event.window.damage_create(damage.DamageReportNonEmpty)
+        elif event.type == X.MapNotify:
+            mapped.add(event.window.id)
+        elif type(event).__name__ == "DamageNotify" and event.drawable.id in mapped:
+            elapsed = (time.monotonic() - start) * 1000
+    # Both stay alive after their first paint (the bare window with --stay)
+    # until they are read here.
+    os.kill(child.pid, signal.SIGSTOP)
+    cpu = cpu_ms(child.pid)
+    peak = peak_kib(child.pid)
+    child.kill()
+    child.communicate()
+    # Its windows and their damage records go with the client.
+    screen.sync()
+    return elapsed, cpu, peak
+
+
+times = {program: [], bare: []}
+cpus = {program: [], bare: []}
+peaks = {program: [], bare: []}
+for _ in range(launches):
+    for command in (program, bare):
+        elapsed, cpu, peak = launch(command)
+        times[command].append(elapsed)
+        cpus[command].append(cpu)
+        peaks[command].append(peak)
+
+p, b = statistics.median(times[program]), statistics.median(times[bare])
+pc, bc = statistics.median(cpus[program]), statistics.median(cpus[bare])
+pm, bm = statistics.median(peaks[program]) / 1024, statistics.median(peaks[bare]) / 1024
+print(f"launches of each: {launches}")
+print("program ms: " + " ".join(f"{t:.0f}" for t in times[program]))
+print("bare ms:    " + " ".join(f"{t:.0f}" for t in times[bare]))
+print(f"median program {p:.1f} ms, bare {b:.1f} ms, ratio {p / b:.2f}")
+print(f"median processor time program {pc:.1f} ms, bare {bc:.1f} ms, ratio {pc / bc:.2f}")
+print(f"VmHWM median program {pm:.1f} MiB, bare {bm:.1f} MiB, extra {pm - bm:.1f} MiB")
+PY

@@ -1,0 +1,75 @@
+#include "support/RawImage.h"
+
+#include <QResource>
+#include <cstring>
+
+namespace
+{
+struct Header {
+    quint32 width;
+    quint32 height;
+    quint32 format;
+};
+
+// Larger than any picture the program ships; keeps the size sums small.
+constexpr quint32 MaximumSide = 16384;
+
+bool IsStoredFormat(quint32 format)
+{
+    switch (static_cast<QImage::Format>(format)) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+QByteArray RawImageBytes(const QImage& image)
+{
+    const QImage pixels = IsStoredFormat(image.format())
+                              ? image
+                              : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const Header header{static_cast<quint32>(pixels.width()), static_cast<quint32>(pixels.height()),
+                        static_cast<quint32>(pixels.format())};
+    const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
+    QByteArray bytes(qsizetype(sizeof header) + rowBytes * pixels.height(), Qt::Uninitialized);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    for (int row = 0; row < pixels.height(); ++row)
+        std::memcpy(bytes.data() + sizeof header + row * rowBytes, pixels.constScanLine(row),
+                    size_t(rowBytes));
+    return bytes;
+}
+
+QImage ImageFromRawBytes(QByteArrayView bytes)
+{
+    Header header{};
+    if (bytes.size() < qsizetype(sizeof header))
+        return QImage();
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.width == 0 || header.height == 0 || header.width > MaximumSide ||
+        header.height > MaximumSide || !IsStoredFormat(header.format))
+        return QImage();
+    const qsizetype rowBytes = qsizetype(header.width) * 4;
+    if (bytes.size() != qsizetype(sizeof header) + rowBytes * header.height)
+        return QImage();
+
+    // A copy, as resource data carries no alignment for 32-bit pixels.
+    QImage image(int(header.width), int(header.height), static_cast<QImage::Format>(header.format));
+    if (image.isNull())
+        return QImage();
+    for (int row = 0; row < image.height(); ++row)
+        std::memcpy(image.scanLine(row), bytes.data() + sizeof header + row * rowBytes,
+                    size_t(rowBytes));
+    return image;
+}
+
+QImage LoadRawImage(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return QImage();
+    return ImageFromRawBytes(resource.uncompressedData());
+}
