@@ -5,16 +5,13 @@ button through the accessibility tree, then checks that the verdict label
 and the explanation carry their texts and that their name-changed events
 arrived. Needs a display and a session bus (scripts/atspi-check.sh)."""
 
-import os
-import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-from atspi_common import application, find, report, stop
+from atspi_common import find, launch, report, stop
 
 VERDICTS = ("Rigtigt !", "Forkert !")
 
@@ -37,14 +34,9 @@ def wait_until(test, seconds):
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    # A folder without sounds keeps the run silent.
-    folder = tempfile.mkdtemp(prefix="stevnaro-atspi-")
-    process = subprocess.Popen([program], cwd=folder, env=environment)
+    process, app = launch(sys.argv[1], 60)
     problems = []
     try:
-        app = application("stevnaro", 60)
         if app is None:
             print("FEJL: programmet dukkede ikke op i tilgængelighedstræet")
             return 1

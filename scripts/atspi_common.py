@@ -1,7 +1,9 @@
 """What the AT-SPI checks share: finding the program and its controls in the
 accessibility tree, ending the program and reporting what failed."""
 
+import os
 import subprocess
+import tempfile
 import time
 
 import pyatspi
@@ -32,6 +34,20 @@ def application(name, timeout):
                 return app
         time.sleep(0.2)
     return None
+
+
+def launch(program, timeout):
+    """Starts the program with its accessibility bridge on, in an empty
+    folder (no sounds, so the run stays silent), and finds it in the tree.
+    Gives the process and the application, None when it did not appear."""
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    folder = tempfile.mkdtemp(prefix="stevnaro-atspi-")
+    process = subprocess.Popen([os.path.abspath(program)], cwd=folder, env=environment)
+    try:
+        return process, application("stevnaro", timeout)
+    except BaseException:
+        stop(process)
+        raise
 
 
 def stop(process):

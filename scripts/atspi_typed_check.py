@@ -5,15 +5,12 @@ text that is not a course and reads the message, then types the right course
 and reads the verdict. Needs a display and a session bus
 (scripts/atspi-typed-check.sh)."""
 
-import os
-import subprocess
 import sys
-import tempfile
 
 import pyatspi
 from gi.repository import GLib
 
-from atspi_common import application, find, report, stop
+from atspi_common import find, launch, report, stop
 
 MESSAGE = "Skriv kursen som et helt tal fra 0 til 359."
 RETURN_KEYCODE = 36
@@ -30,13 +27,9 @@ def number_after(label):
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    folder = tempfile.mkdtemp(prefix="stevnaro-atspi-")
-    process = subprocess.Popen([program], cwd=folder, env=environment)
+    process, app = launch(sys.argv[1], 20)
     problems = []
     try:
-        app = application("stevnaro", 20)
         if app is None:
             print("FEJL: programmet dukkede ikke op i tilgængelighedstræet")
             return 1

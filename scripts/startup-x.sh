@@ -24,35 +24,16 @@ program="$build/stevnaro"
 bare="$build/bench/startup_probe_bare"
 [ -x "$program" ] && [ -x "$bare" ] || { echo "Byg først $program og $bare" >&2; exit 1; }
 
+source "$root/scripts/private-display.sh"
 runtime="$(mktemp -d)"
-server=""
 cleanup() {
-    if [[ -n "$server" ]]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
+    private_display_stop
     rm -rf "$runtime"
 }
 trap cleanup EXIT
 
-# A display of its own, numbered by the server (-displayfd), open only to
-# holders of the cookie and never reset between launches, so probes run side
-# by side never meet.
-cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
-export XAUTHORITY="$runtime/Xauthority"
-touch "$XAUTHORITY"
-xauth -q add :0 . "$cookie"
-mkfifo "$runtime/display"
-Xvfb -displayfd 3 -auth "$XAUTHORITY" -noreset -nolisten tcp \
-    -screen 0 1280x1024x24 3>"$runtime/display" 2>"$runtime/xvfb.log" &
-server=$!
-if ! read -r -t 30 number <"$runtime/display"; then
-    echo "FEJL: den private X-skærm startede ikke" >&2
-    cat "$runtime/xvfb.log" >&2
-    exit 1
-fi
-xauth -q add ":$number" . "$cookie"
-display=":$number"
+# A display of its own, so probes run side by side never meet.
+private_display_start "$runtime"
 
 # Empty configuration and data folders: a developer's kept switches never
 # reach the measurement.
@@ -62,7 +43,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 # Started from the sound folder, as the launcher does.
 cd "$root/sounds"
 unset QT_QPA_PLATFORM
-DISPLAY="$display" /usr/bin/python3 - "$launches" "$program" "$bare" <<'PY'
+/usr/bin/python3 - "$launches" "$program" "$bare" <<'PY'
 import os, signal, statistics, subprocess, sys, time
 from Xlib import X, display
 from Xlib.ext import damage

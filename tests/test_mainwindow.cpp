@@ -10,6 +10,7 @@
 #include "forms/TStevnaroForm.h"
 #include "forms/TStopDlg.h"
 #include "helpers/BoxRecorder.h"
+#include "helpers/KnownExercises.h"
 #include "helpers/ModalAnswer.h"
 #include "helpers/StevnaroFormProbe.h"
 #include "sound/MediaPlayer.h"
@@ -41,12 +42,6 @@ ExerciseState Current(ExerciseType type, int course, int factorAngle, const QStr
     exercise.FMinusIsRight = minusIsRight;
     exercise.FRightCourse = right;
     return exercise;
-}
-
-// Current NØ on course 123, correction 7, chart towards compass: plus is right.
-ExerciseState PlusIsRight()
-{
-    return Current(0, 123, 45, QStringLiteral("NØ"), 7, false, 130);
 }
 
 QColor TextColour(const QLabel* label)

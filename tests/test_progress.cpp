@@ -12,6 +12,7 @@
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"
 #include "helpers/BoxRecorder.h"
+#include "helpers/KnownExercises.h"
 #include "helpers/ModalAnswer.h"
 #include "helpers/StevnaroFormProbe.h"
 #include "progress/ProgressKeeper.h"
@@ -31,20 +32,6 @@
 namespace
 {
 const QRect Screen1280(0, 0, 1280, 1024);
-
-// Current NØ on course 123, correction 7, chart towards compass: plus is right.
-ExerciseState PlusIsRight(ExerciseType type = 0)
-{
-    ExerciseState exercise;
-    exercise.FExerciseType = type;
-    exercise.FGivenCourse = 123;
-    exercise.FFactorAngle = 45;
-    exercise.FFactorText = QStringLiteral("NØ");
-    exercise.FCorrection = 7;
-    exercise.FMinusIsRight = false;
-    exercise.FRightCourse = 130;
-    return exercise;
-}
 
 TStevnaroForm& Form()
 {

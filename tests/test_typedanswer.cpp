@@ -5,6 +5,7 @@
 #include "forms/TPaintBox.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"
+#include "helpers/KnownExercises.h"
 #include "helpers/ModalAnswer.h"
 #include "helpers/StevnaroFormProbe.h"
 
@@ -22,20 +23,6 @@
 namespace
 {
 const QRect Screen1280(0, 0, 1280, 1024);
-
-// Current NØ on course 123, correction 7, chart towards compass: plus (130) is right.
-ExerciseState PlusIsRight()
-{
-    ExerciseState exercise;
-    exercise.FExerciseType = 0;
-    exercise.FGivenCourse = 123;
-    exercise.FFactorAngle = 45;
-    exercise.FFactorText = QStringLiteral("NØ");
-    exercise.FCorrection = 7;
-    exercise.FMinusIsRight = false;
-    exercise.FRightCourse = 130;
-    return exercise;
-}
 
 // Everything an answer changes that a student sees or the statistics count.
 struct Outcome {

@@ -1,3 +1,5 @@
+// Looks for the sound plugin in the installed folder, then in the build tree,
+// and keeps the first one that loads for the rest of the run.
 #include "sound/SoundLoader.h"
 
 #include "sound/SoundBackend.h"

@@ -1,3 +1,4 @@
+// Reads and writes the raw-pixel form: a small header, then the rows.
 #include "support/RawImage.h"
 
 #include <QResource>
