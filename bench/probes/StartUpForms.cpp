@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    PrepareStartUp();
     QApplication application(argc, argv);
     StartProgram();
     const bool painted = ShowAndReportFirstPaint(*StevnaroForm);

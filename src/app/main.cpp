@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    PrepareStartUp();
     QApplication application(argc, argv);
     StartProgram();
     StevnaroForm->show();

@@ -3,6 +3,7 @@
 
 #include "forms/Fabout.h"
 #include "forms/FormFonts.h"
+#include "forms/HelpIcon.h"
 #include "forms/HelpRequest.h"
 #include "forms/ProgressControl.h"
 #include "forms/TIndstilDlg.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <malloc.h>
 
 void CreateForms(const QRect& screen)
 {
@@ -39,11 +41,21 @@ void DestroyForms()
     StevnaroForm = nullptr;
 }
 
+void PrepareStartUp()
+{
+    // Two heaps: the main thread's, and one that the few helper threads
+    // share. A heap for each would keep its own free memory; one for all
+    // would make the helpers wait for the main thread.
+    mallopt(M_ARENA_MAX, 2);
+    BeginFontSetUp();
+}
+
 void StartProgram()
 {
     QApplication::setApplicationName(QStringLiteral("Stevnaro"));
     // The main window's close handler decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    PrepareHelpIcon();
     InstallDanishTranslation();
     LoadFormFonts();
     CreateForms();

@@ -11,6 +11,7 @@
 #include "forms/FormControls.h"
 #include "forms/FormFonts.h"
 #include "forms/Forms.h"
+#include "forms/HelpIcon.h"
 #include "forms/HelpRequest.h"
 #include "forms/ProgressControl.h"
 #include "forms/TBevel.h"
@@ -132,6 +133,8 @@ TStevnaroForm::TStevnaroForm(const QRect& screen, QWidget* parent) : QMainWindow
     CreateMenu();
     CreateControls();
     FormCreate(screen.isValid() ? screen : QGuiApplication::primaryScreen()->geometry());
+    // Last, as it may wait for the lookup begun at start-up.
+    BitBtn1->setIcon(HelpIcon(*BitBtn1));
 }
 
 TStevnaroForm::~TStevnaroForm() = default;
@@ -289,7 +292,6 @@ void TStevnaroForm::CreateControls()
     BtIndstil->setDefault(true);
     BtNy = MakeButton(Panel1, "BtNy", QRect(111, 224, 89, 33), QStringLiteral("&Ny"));
     BitBtn1 = MakeButton(Panel1, "BitBtn1", QRect(111, 264, 89, 33), QStringLiteral("&Hjælp"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     // Alt+H belongs to the help menu; the button keeps its underline only.
     BitBtn1->setShortcut(QKeySequence());
 

@@ -3,6 +3,7 @@
 
 #include <QResource>
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -26,6 +27,21 @@ bool IsStoredFormat(quint32 format)
         return false;
     }
 }
+
+// The header of bytes if they hold exactly one picture of a stored format.
+std::optional<Header> CheckedHeader(QByteArrayView bytes)
+{
+    Header header{};
+    if (bytes.size() < qsizetype(sizeof header))
+        return std::nullopt;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.width == 0 || header.height == 0 || header.width > MaximumSide ||
+        header.height > MaximumSide || !IsStoredFormat(header.format))
+        return std::nullopt;
+    if (bytes.size() != qsizetype(sizeof header) + qsizetype(header.width) * 4 * header.height)
+        return std::nullopt;
+    return header;
+}
 } // namespace
 
 QByteArray RawImageBytes(const QImage& image)
@@ -46,25 +62,30 @@ QByteArray RawImageBytes(const QImage& image)
 
 QImage ImageFromRawBytes(QByteArrayView bytes)
 {
-    Header header{};
-    if (bytes.size() < qsizetype(sizeof header))
+    const std::optional<Header> header = CheckedHeader(bytes);
+    if (!header)
         return QImage();
-    std::memcpy(&header, bytes.data(), sizeof header);
-    if (header.width == 0 || header.height == 0 || header.width > MaximumSide ||
-        header.height > MaximumSide || !IsStoredFormat(header.format))
-        return QImage();
-    const qsizetype rowBytes = qsizetype(header.width) * 4;
-    if (bytes.size() != qsizetype(sizeof header) + rowBytes * header.height)
-        return QImage();
-
-    // A copy, as resource data carries no alignment for 32-bit pixels.
-    QImage image(int(header.width), int(header.height), static_cast<QImage::Format>(header.format));
+    const qsizetype rowBytes = qsizetype(header->width) * 4;
+    QImage image(int(header->width), int(header->height),
+                 static_cast<QImage::Format>(header->format));
     if (image.isNull())
         return QImage();
     for (int row = 0; row < image.height(); ++row)
-        std::memcpy(image.scanLine(row), bytes.data() + sizeof header + row * rowBytes,
+        std::memcpy(image.scanLine(row), bytes.data() + sizeof(Header) + row * rowBytes,
                     size_t(rowBytes));
     return image;
+}
+
+QImage ImageOverRawBytes(QByteArrayView bytes)
+{
+    const std::optional<Header> header = CheckedHeader(bytes);
+    if (!header)
+        return QImage();
+    const char* pixels = bytes.data() + sizeof(Header);
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
+        return ImageFromRawBytes(bytes);
+    return QImage(reinterpret_cast<const uchar*>(pixels), int(header->width), int(header->height),
+                  qsizetype(header->width) * 4, static_cast<QImage::Format>(header->format));
 }
 
 QImage LoadRawImage(const QString& path)
@@ -72,5 +93,9 @@ QImage LoadRawImage(const QString& path)
     const QResource resource(path);
     if (!resource.isValid())
         return QImage();
+    // A stored resource lies in the program's read-only data for as long as
+    // the program runs, so its pixels need no copy of their own.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return ImageOverRawBytes(QByteArrayView(resource.data(), resource.size()));
     return ImageFromRawBytes(resource.uncompressedData());
 }

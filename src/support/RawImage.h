@@ -1,6 +1,6 @@
 // Pictures kept as raw pixels. The map and the window icon are converted at
-// build time, so start-up copies them instead of decoding a PNG, and never
-// asks Qt's image plugins which formats they read.
+// build time, so start-up uses them as they lie instead of decoding a PNG,
+// and never asks Qt's image plugins which formats they read.
 #pragma once
 
 #include <QByteArray>
@@ -12,8 +12,14 @@
 // other depth is converted to ARGB32_Premultiplied first.
 QByteArray RawImageBytes(const QImage& image);
 
-// The picture the bytes hold; a null image unless they hold exactly one.
+// The picture the bytes hold, as a copy; a null image unless they hold
+// exactly one.
 QImage ImageFromRawBytes(QByteArrayView bytes);
 
-// The picture stored as a resource at path; a null image if there is none.
+// The same picture drawn straight from the bytes, which must outlive it and
+// every copy of it; a copy where the rows are not aligned for 32-bit pixels.
+QImage ImageOverRawBytes(QByteArrayView bytes);
+
+// The picture stored as a resource at path, using the resource's own bytes;
+// a null image if there is none.
 QImage LoadRawImage(const QString& path);
