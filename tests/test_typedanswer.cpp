@@ -93,6 +93,8 @@ private slots:
 
     void modeStartsOffAndSwapsTheAnswerSlot()
     {
+        // Most students answer with the buttons; the field waits for the switch.
+        QCOMPARE(form().EdSvar, nullptr);
         QVERIFY(form().SkrivSelv1->isCheckable());
         QVERIFY(!form().SkrivSelv1->isChecked());
         QVERIFY(form().Traening1->menu()->actions().contains(form().SkrivSelv1));
@@ -103,6 +105,13 @@ private slots:
         QCOMPARE(form().EdSvar->accessibleDescription(), form().LbRigtig->text());
         QCOMPARE(form().LbRigtig->buddy(), form().EdSvar);
         QCOMPARE(QApplication::focusWidget(), form().EdSvar);
+        // Made at the first switch, it keeps its designed place: in the
+        // focus chain before "Vis skitse", and below the message under it.
+        QTest::keyClick(form().EdSvar, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().CheckBox1);
+        const QObjectList panel = form().Panel1->children();
+        QCOMPARE(panel.indexOf(form().EdSvar) + 1, panel.indexOf(form().LbSvarBesked));
+        form().EdSvar->setFocus();
         QVERIFY(!form().BtMinus->isVisible() && !form().BtPlus->isVisible());
         // Still posed: nothing was answered by putting the buttons away.
         QVERIFY(!form().BtMinus->isHidden());

@@ -266,13 +266,8 @@ void TStevnaroForm::CreateControls()
     LbRigtig = MakeLabel(Panel1, "LbRigtig", QRect(0, 112, 54, 16));
     LbRigtigValue = MakeLabel(Panel1, "LbRigtigValue", QRect(110, 112, 90, 16));
     BtPlus = MakeButton(FAnswerButtons, "BtPlus", QRect(0, 32, 89, 25), QString());
-    // On the row of the course asked for, whose name labels it.
-    EdSvar = new QLineEdit(Panel1);
-    EdSvar->setObjectName(QStringLiteral("EdSvar"));
-    EdSvar->setGeometry(110, 109, 90, 22);
-    EdSvar->setMaxLength(20);
-    EdSvar->hide();
-    LbRigtig->setBuddy(EdSvar);
+    // The typed answer's field comes with the first typed answer (CreateAnswerField).
+    EdSvar = nullptr;
     LbSvarBesked = MakeLabel(Panel1, "LbSvarBesked", QRect(0, 136, 200, 52));
     LbSvarBesked->setWordWrap(true);
     LbSvarBesked->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -316,8 +311,7 @@ void TStevnaroForm::CreateControls()
 
     setTabOrder(BtNy, BtMinus);
     setTabOrder(BtMinus, BtPlus);
-    setTabOrder(BtPlus, EdSvar);
-    setTabOrder(EdSvar, CheckBox1);
+    setTabOrder(BtPlus, CheckBox1);
     setTabOrder(CheckBox1, BitBtn1);
     setTabOrder(BitBtn1, BtIndstil);
     // "&Ny" has tab order 0, so the window opens with the focus on it.
@@ -327,9 +321,6 @@ void TStevnaroForm::CreateControls()
     BtPlus->setAccessibleName(QStringLiteral("Plus"));
     Label3->setAccessibleDescription(QStringLiteral("Bedømmelse"));
     LbForklaring->setAccessibleDescription(QStringLiteral("Forklaring"));
-    EdSvar->setAccessibleName(QStringLiteral("Dit svar"));
-    // Enter in the field answers; it must not go on to the default button "&Tilpas".
-    EdSvar->installEventFilter(this);
 
     connect(BtMinus, &QPushButton::clicked, this, &TStevnaroForm::BtMinusClick);
     connect(BtPlus, &QPushButton::clicked, this, &TStevnaroForm::BtPlusClick);
@@ -403,7 +394,8 @@ void TStevnaroForm::ShowExercise()
     BtPlus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.plusCaption);
     BtMinus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.minusCaption);
     LbRigtigValue->setAccessibleName(texts.rightName + QLatin1Char(' ') + texts.rightValue);
-    EdSvar->setAccessibleDescription(texts.rightName);
+    if (EdSvar != nullptr)
+        EdSvar->setAccessibleDescription(texts.rightName);
     LbForklaring->clear();
     SetAccessibleText(LbForklaring, QString());
 
@@ -433,7 +425,8 @@ void TStevnaroForm::PoseExercise(const ExerciseState& exercise)
     FExercise = exercise;
     ShowExercise();
     PaintBox1->repaint();
-    EdSvar->clear();
+    if (EdSvar != nullptr)
+        EdSvar->clear();
     LbSvarBesked->clear();
     ShowAnswerSlot();
     FProgress->RefreshWindow();
@@ -488,12 +481,39 @@ void TStevnaroForm::Answer(const StudentAnswer& answer)
     FProgress->ReportFault();
 }
 
+void TStevnaroForm::CreateAnswerField()
+{
+    // Made when first needed: a line edit costs start-up time, and most
+    // students answer with the buttons.
+    if (EdSvar != nullptr)
+        return;
+    // On the row of the course asked for, whose name labels it.
+    EdSvar = new QLineEdit(Panel1);
+    EdSvar->setObjectName(QStringLiteral("EdSvar"));
+    EdSvar->setGeometry(110, 109, 90, 22);
+    EdSvar->setMaxLength(20);
+    EdSvar->hide();
+    // Among the panel's controls where it was designed, for drawing and
+    // for the accessibility tree alike.
+    EdSvar->stackUnder(LbSvarBesked);
+    LbRigtig->setBuddy(EdSvar);
+    setTabOrder(BtPlus, EdSvar);
+    setTabOrder(EdSvar, CheckBox1);
+    EdSvar->setAccessibleName(QStringLiteral("Dit svar"));
+    EdSvar->setAccessibleDescription(LbRigtig->text());
+    // Enter in the field answers; it must not go on to the default button "&Tilpas".
+    EdSvar->installEventFilter(this);
+}
+
 void TStevnaroForm::ShowAnswerSlot()
 {
     const bool typed = SkrivSelv1->isChecked();
     const bool posed = !BtMinus->isHidden();
     FAnswerButtons->setVisible(!typed);
-    EdSvar->setVisible(typed && posed);
+    if (typed)
+        CreateAnswerField();
+    if (EdSvar != nullptr)
+        EdSvar->setVisible(typed && posed);
     LbSvarBesked->setVisible(typed && posed);
     if (!typed)
         return;

@@ -78,6 +78,7 @@ public:
     TBevel* Bevel2;
     QLabel* LbForklaring;
     // Typed answers: the field where the answer buttons stand and its message.
+    // The field exists from the first time typed answers are switched on.
     QLineEdit* EdSvar;
     QLabel* LbSvarBesked;
 
@@ -127,6 +128,7 @@ private:
     void ShowExplanation(const StudentAnswer& answer);
     // Buttons or the typed field, for the mode and the state of the exercise on show.
     void ShowAnswerSlot();
+    void CreateAnswerField();
 
     void ShowSketchPanel();
     void HideSketchPanel();
