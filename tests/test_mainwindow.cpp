@@ -5,6 +5,7 @@
 #include "forms/HelpRequest.h"
 #include "forms/HelpViewer.h"
 #include "forms/TIndstilDlg.h"
+#include "forms/TMapLabel.h"
 #include "forms/TPaintBox.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"

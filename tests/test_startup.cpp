@@ -5,6 +5,7 @@
 #include "forms/Forms.h"
 #include "forms/HelpRequest.h"
 #include "forms/TIndstilDlg.h"
+#include "forms/TMapLabel.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"
 #include "forms/TStopDlg.h"
@@ -126,6 +127,25 @@ private slots:
             map.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(drawn.size(), size);
         QVERIFY(drawn == expected);
+    }
+
+    // On a narrow screen the map is scaled while the window is built; the
+    // first paint shows the same smooth scaling.
+    void mapScaledAheadOnANarrowScreen()
+    {
+        DestroyForms();
+        CreateForms(QRect(0, 0, 800, 600));
+        StevnaroForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(StevnaroForm));
+        QLabel& map = *StevnaroForm->Image1;
+        QCOMPARE(map.size(), QSize(352, 307));
+        const QImage expected =
+            map.pixmap()
+                .toImage()
+                .scaled(map.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(map.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                expected);
     }
 
     void verdictFaceAtTheFirstVerdict()

@@ -17,6 +17,7 @@
 #include "forms/TBevel.h"
 #include "forms/TChainForm.h"
 #include "forms/TIndstilDlg.h"
+#include "forms/TMapLabel.h"
 #include "forms/TPaintBox.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStopDlg.h"
@@ -216,9 +217,10 @@ void TStevnaroForm::CreateControls()
     black.setColor(QPalette::Window, Qt::black);
     Shape1->setPalette(black);
 
-    Image1 = MakeLabel(client, "Image1", QRect(8, 0, 603, 307));
+    Image1 = new TMapLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(8, 0, 603, 307);
     Image1->setPixmap(QPixmap::fromImage(LoadRawImage(QStringLiteral(":/pictures/worldmap.raw"))));
-    Image1->setScaledContents(true);
 
     Label3 = new TVerdictLabel(client);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -335,6 +337,7 @@ void TStevnaroForm::FormCreate(const QRect& screen)
 {
     if (screen.width() < NarrowScreenLimit) {
         Image1->resize(screen.width() - 448, Image1->height());
+        Image1->PrepareScaled(Image1->size());
         QFont verdictFont = Label3->font();
         verdictFont.setPointSize(
             static_cast<int>(std::lrint(static_cast<long double>(Image1->width()) / 6.5L)));

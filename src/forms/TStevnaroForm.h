@@ -16,6 +16,7 @@ class QPushButton;
 class TBevel;
 class TCanvas;
 class TChainForm;
+class TMapLabel;
 class TMediaPlayer;
 class TPaintBox;
 struct StudentAnswer;
@@ -55,7 +56,7 @@ public:
     QAction* OmStevnaro1;
     QLabel* Label3;
     TMediaPlayer* MediaPlayer1;
-    QLabel* Image1;
+    TMapLabel* Image1;
     QLabel* Label1;
     QLabel* LbGivet;
     QLabel* LbSatning;
