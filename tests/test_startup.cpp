@@ -22,6 +22,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,15 @@ QImage Picture(const QString& name)
 {
     return QImage(SourceDir + QStringLiteral("/resources/") + name)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Whether the main window's "&Hjælp" shows the style's help picture.
+bool HelpIconIsTheStyles()
+{
+    const QPushButton& button = *StevnaroForm->BitBtn1;
+    const QIcon expected = button.style()->standardIcon(QStyle::SP_DialogHelpButton);
+    return !button.icon().isNull() && button.icon().pixmap(button.iconSize()).toImage() ==
+                                          expected.pixmap(button.iconSize()).toImage();
 }
 
 QByteArray Raw(quint32 width, quint32 height, quint32 format, qsizetype pixelBytes)
@@ -67,6 +77,8 @@ private slots:
         SoundFolderRight.clear();
         SoundFolderWrong.clear();
         StartProgram();
+        // Looked up beside the window's construction, it is still the style's.
+        QVERIFY(HelpIconIsTheStyles());
         DestroyForms();
     }
     void cleanupTestCase() { QDir::setCurrent(m_previousFolder); }
@@ -98,6 +110,8 @@ private slots:
 
     void picturesAsCommitted()
     {
+        // Looked up on the spot when start-up did not prepare it.
+        QVERIFY(HelpIconIsTheStyles());
         const QImage map = StevnaroForm->Image1->pixmap().toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(map.size(), QSize(603, 307));
