@@ -20,8 +20,8 @@ template <typename Form> Form& Created(Form*& form)
     return *form;
 }
 
-// What the program does before it creates the application object: one heap
-// for all threads, and fontconfig's set-up begun beside the application's.
+// What the program does before it creates the application object: the
+// heaps for its threads, and fontconfig's set-up begun beside the application's.
 void PrepareStartUp();
 
 // Everything the program does between creating the application object and

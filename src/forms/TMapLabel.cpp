@@ -18,8 +18,6 @@ TMapLabel::TMapLabel(QWidget* parent) : QLabel(parent)
 
 void TMapLabel::PrepareScaled(const QSize& size)
 {
-    if (FPending.valid())
-        FPending.wait();
     // An image is shared by reference counting, so the copy handed over
     // costs nothing and the thread only reads it.
     FPending =
@@ -37,12 +35,9 @@ void TMapLabel::paintEvent(QPaintEvent* event)
     }
     if (FPending.valid())
         FScaled = FPending.get();
-    if (FScaled.size() != target) {
+    if (FScaled.size() != target)
         FScaled = Scaled(pixmap().toImage(), target);
-        FScaled.setDevicePixelRatio(devicePixelRatio());
-    } else if (FScaled.devicePixelRatio() != devicePixelRatio()) {
-        FScaled.setDevicePixelRatio(devicePixelRatio());
-    }
+    FScaled.setDevicePixelRatio(devicePixelRatio());
     QPainter painter(this);
     painter.drawImage(area.topLeft(), FScaled);
 }
