@@ -17,7 +17,12 @@ pulse_server_start
 
 (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTEVNARO_SANITIZE=ON \
+# ccache keeps objects between builds and between work trees of one clone.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug -DSTEVNARO_SANITIZE=ON \
     -DSTEVNARO_WERROR=ON -DSTEVNARO_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 
