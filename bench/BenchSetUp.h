@@ -3,7 +3,7 @@
 // sketch boxes paint.
 #pragma once
 
-#include "sketch/PainterCanvas.h"
+#include "desktop/PainterCanvas.h"
 
 #include <QColor>
 #include <QImage>

@@ -21,6 +21,6 @@ add_dependencies(stevnaro stevnaro_help)
 # program finds it under any prefix.
 file(RELATIVE_PATH STEVNARO_DATADIR_FROM_BINDIR
   ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/stevnaro)
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/support/DataFolder.cpp APPEND PROPERTY
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/desktop/DataFolder.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS STEVNARO_DATADIR_FROM_BINDIR="${STEVNARO_DATADIR_FROM_BINDIR}")
 target_sources(stevnaro_forms PRIVATE ${PROJECT_SOURCE_DIR}/resources/about.qrc)

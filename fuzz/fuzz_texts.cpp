@@ -35,25 +35,25 @@ QString Ascii(const QString& text)
 
 void CheckFindFirstInSet(const QString& text, const CharSet& set)
 {
-    QChar found(QLatin1Char('x'));
-    const int position = FindFirstInSet(text, set, found);
+    char16_t found = u'x';
+    const int position = FindFirstInSet(text.toStdString(), set, found);
     Require(position >= 0 && position <= text.size(), "FindFirstInSet: position in range");
     const qsizetype end = position == 0 ? text.size() : position - 1;
     for (qsizetype i = 0; i < end; ++i)
         Require(!InSet(text.at(i), set), "FindFirstInSet: nothing earlier is in the set");
     if (position == 0) {
-        Require(found == QChar(0), "FindFirstInSet: no match leaves character 0");
+        Require(found == 0, "FindFirstInSet: no match leaves character 0");
         return;
     }
     Require(InSet(text.at(position - 1), set), "FindFirstInSet: the result is in the set");
-    Require(found == text.at(position - 1), "FindFirstInSet: found is the character there");
+    Require(QChar(found) == text.at(position - 1), "FindFirstInSet: found is the character there");
 }
 
 void CheckExtractNumber(const QString& text)
 {
-    const QString number = ExtractNumber(text);
+    const QString number = QString::fromStdString(ExtractNumber(text.toStdString()));
     const QRegularExpressionMatch run = NumberRun.match(Ascii(text));
-    Require(FindFirstDigit(text) == (run.hasMatch() ? run.capturedStart() + 1 : 0),
+    Require(FindFirstDigit(text.toStdString()) == (run.hasMatch() ? run.capturedStart() + 1 : 0),
             "FindFirstDigit: the position of the first digit");
     Require(number.isEmpty() == !run.hasMatch(), "ExtractNumber: empty exactly without a digit");
     if (!run.hasMatch())
@@ -67,10 +67,10 @@ void CheckExtractNumber(const QString& text)
 void CheckTextToFloat(const QString& text)
 {
     int code = -5;
-    const double value = TextToFloat(text, code);
+    const double value = TextToFloat(text.toStdString(), code);
     Require((value == -1) == (code != 0), "TextToFloat: -1 exactly on failure");
 
-    QString number = ExtractNumber(text);
+    QString number = QString::fromStdString(ExtractNumber(text.toStdString()));
     const qsizetype comma = number.indexOf(QLatin1Char(','));
     if (comma >= 0)
         number[comma] = QLatin1Char('.');

@@ -12,7 +12,7 @@ packages=(
 )
 if [ "${1:-}" = test ]; then
     packages+=(ccache libbenchmark-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream
-        xvfb xauth dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
+        xvfb xauth dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils emscripten node-acorn)
 fi
 if [ "${1:-}" = probe ]; then
     packages+=(libbenchmark-dev xvfb xauth python3-xlib)

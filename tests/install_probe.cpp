@@ -1,9 +1,9 @@
 // Reports where an installed program finds its help file, sounds and sound
 // plugin. The install test copies it beside the installed program and runs
 // it there.
+#include "desktop/DataFolder.h"
 #include "forms/HelpRequest.h"
 #include "sound/SoundLoader.h"
-#include "support/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "exercise/Chain.h"
 #include "exercise/ChainMarking.h"
 #include "exercise/ChainTexts.h"
+#include "helpers/CoreTexts.h"
 #include "support/Random.h"
 #include "support/Umath.h"
 
@@ -41,7 +42,7 @@ Chain FixtureChain(ChainDirection direction, int givenCourse)
     chain.currentSet = 180;
     chain.currentRateTenths = 20;
     chain.speedTenths = 60;
-    chain.windPoint = QStringLiteral("NØ");
+    chain.windPoint = "NØ";
     chain.leeway = 5;
     chain.variation = -4;
     chain.table = FixtureTable();
@@ -85,7 +86,7 @@ DeviationTable HelpTable(const QString& html)
     return deviations;
 }
 
-QList<int> Courses(const QList<ChainStepSolution>& steps)
+QList<int> Courses(const std::vector<ChainStepSolution>& steps)
 {
     QList<int> courses;
     for (const ChainStepSolution& step : steps)
@@ -171,7 +172,7 @@ private slots:
         QFETCH(bool, rounded);
         Chain chain = FixtureChain(direction, from);
         chain.currentSet = set;
-        chain.windPoint = wind;
+        chain.windPoint = wind.toStdString();
         chain.variation = variation;
         const ChainStepSolution solution = SolveStep(chain, step, from);
         QCOMPARE(solution.course, course);
@@ -256,8 +257,9 @@ private slots:
         QFETCH(QList<int>, answers);
         QFETCH(QList<bool>, right);
         QFETCH(QList<int>, rightCourses);
-        const ChainResult result = MarkChain(FixtureChain(direction, given), answers);
-        QCOMPARE(result.steps.size(), 4);
+        const ChainResult result = MarkChain(FixtureChain(direction, given),
+                                             std::vector<int>(answers.cbegin(), answers.cend()));
+        QCOMPARE(result.steps.size(), std::size_t(4));
         QList<bool> marks;
         QList<int> courses;
         for (const ChainStepResult& step : result.steps) {
@@ -275,18 +277,18 @@ private slots:
         const ChainResult result =
             MarkChain(FixtureChain(ChainDirection::ChartToCompass, 90), {73, 68, 72, 71});
         const ChainStepResult& first = result.steps[0];
-        QCOMPARE(first.stepName, QStringLiteral("Sejl.K.rv."));
+        QCOMPARE(AsQString(first.stepName), QStringLiteral("Sejl.K.rv."));
         QCOMPARE(first.givenCourse, 90);
         QCOMPARE(first.answer, 73);
         QVERIFY(first.withinOneDegree);
-        QCOMPARE(MarkText(first), QStringLiteral("Forkert, rigtigt er 071°"));
+        QCOMPARE(AsQString(MarkText(first)), QStringLiteral("Forkert, rigtigt er 071°"));
         const ChainStepResult& second = result.steps[1];
-        QCOMPARE(second.stepName, QStringLiteral("St.K.rv."));
+        QCOMPARE(AsQString(second.stepName), QStringLiteral("St.K.rv."));
         QCOMPARE(second.givenCourse, 73);
         QVERIFY(!second.withinOneDegree);
         QVERIFY(second.followsSlip);
-        QCOMPARE(MarkText(second), QStringLiteral("Rigtigt regnet videre fra dit svar"));
-        QCOMPARE(MarkText(result.steps[2]), QStringLiteral("Rigtigt"));
+        QCOMPARE(AsQString(MarkText(second)), QStringLiteral("Rigtigt regnet videre fra dit svar"));
+        QCOMPARE(AsQString(MarkText(result.steps[2])), QStringLiteral("Rigtigt"));
     }
 
     void workedChain_data()
@@ -363,7 +365,7 @@ private slots:
         QFETCH(ChainDirection, direction);
         QFETCH(int, given);
         QFETCH(QString, line);
-        const QStringList lines = WorkedChain(FixtureChain(direction, given));
+        const QStringList lines = AsQStringList(WorkedChain(FixtureChain(direction, given)));
         QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
@@ -395,13 +397,12 @@ private slots:
             chain.currentSet = data.value("set").toInt();
             chain.currentRateTenths = Tenths(data.value("rate"));
             chain.speedTenths = Tenths(data.value("speed"));
-            chain.windPoint = data.value("wind");
+            chain.windPoint = data.value("wind").toStdString();
             chain.leeway = data.value("leeway").toInt();
             chain.variation = SignedNumber(data.value("variation"));
             chain.table = table;
             directions.insert(chain.direction);
-            QTest::addRow("%s from %03d", qPrintable(DirectionText(chain.direction)),
-                          chain.givenCourse)
+            QTest::addRow("%s from %03d", DirectionText(chain.direction).c_str(), chain.givenCourse)
                 << chain << match.captured(2);
         }
         QCOMPARE(directions.size(), 2);
@@ -415,7 +416,7 @@ private slots:
         QList<int> shown;
         for (const QRegularExpressionMatch& match : answer.globalMatch(body))
             shown.append(match.captured(1).toInt());
-        const QList<ChainStepSolution> steps = SolveChain(chain);
+        const std::vector<ChainStepSolution> steps = SolveChain(chain);
         QCOMPARE(shown, Courses(steps));
 
         // The triangle's unrounded course and the interpolated deviation, as
@@ -432,7 +433,8 @@ private slots:
             if (step.step == ChainStep::Deviation) {
                 const QString text =
                     QString::number(qAbs(step.reading.exact), 'f', 2).replace('.', ',');
-                QVERIFY2(body.contains(text + "° ≈ " + SignedDegreesText(step.reading.rounded)),
+                QVERIFY2(body.contains(text + "° ≈ " +
+                                       AsQString(SignedDegreesText(step.reading.rounded))),
                          qPrintable(text));
             }
             if (step.step == ChainStep::Leeway) {
@@ -505,7 +507,7 @@ private slots:
 
             // The wind blows forward of the beam of both the sailed and the
             // steered course, never dead ahead.
-            const QList<ChainStepSolution> steps = SolveChain(chain);
+            const std::vector<ChainStepSolution> steps = SolveChain(chain);
             for (const ChainStepSolution& step : steps) {
                 if (step.step == ChainStep::Leeway) {
                     const int windFrom = NormalizeAngle(chain.DownwindBearing() + 180);
@@ -533,9 +535,9 @@ private slots:
         for (int i = 0; i < 2000; ++i) {
             Chain chain = GenerateChain(direction);
             const int start = chain.givenCourse;
-            chain.givenCourse = SolveChain(chain).last().course;
+            chain.givenCourse = SolveChain(chain).back().course;
             chain.direction = back;
-            const int end = SolveChain(chain).last().course;
+            const int end = SolveChain(chain).back().course;
             QVERIFY2(
                 CourseDifference(start, end) <= 1,
                 qPrintable(

@@ -1,6 +1,7 @@
 // The window "Hele kæden": opened from the menu when first asked for,
 // worked by keyboard alone, typed entries with the typed mode's grammar,
 // marks and counts, the accessible names, and a sketch that reads.
+#include "desktop/CoreTypes.h"
 #include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
 #include "forms/Forms.h"
@@ -32,10 +33,10 @@ QList<int> Answers(const Chain& chain, int slipStep, int slip)
 {
     QList<int> answers;
     int from = chain.givenCourse;
-    const QList<ChainStep> steps = StepsOf(chain.direction);
-    for (int i = 0; i < steps.size(); ++i) {
+    const std::vector<ChainStep> steps = StepsOf(chain.direction);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
         const int right = SolveStep(chain, steps[i], from).course;
-        answers.append(NormalizeAngle(i == slipStep ? right + slip : right));
+        answers.append(NormalizeAngle(static_cast<int>(i) == slipStep ? right + slip : right));
         from = answers.last();
     }
     return answers;
@@ -151,26 +152,28 @@ private slots:
         QTEST(m_form->LbTrin->text(), "steps");
         QCOMPARE(checked.size(), 1);
         const auto result = checked.first().first().value<ChainResult>();
-        QCOMPARE(result.steps.size(), 4);
-        const QList<ChainCourse> courses = CoursesToFind(direction);
+        QCOMPARE(result.steps.size(), std::size_t(4));
+        const std::vector<ChainCourse> courses = CoursesToFind(direction);
         for (int i = 0; i < 4; ++i) {
-            const ChainStepResult& step = result.steps[i];
+            const ChainStepResult& step = result.steps[static_cast<std::size_t>(i)];
             QCOMPARE(step.answer, answers[i]);
             QCOMPARE(step.right, i != slipStep);
-            QCOMPARE(m_form->LbMaerke[i]->text(), MarkText(step));
-            QCOMPARE(m_form->LbMaerke[i]->accessibleName(),
-                     ChainCourseName(courses[i]) + QLatin1Char(' ') + MarkText(step));
-            QCOMPARE(m_form->EdKurs[i]->accessibleName(), ChainCourseName(courses[i]));
+            QCOMPARE(m_form->LbMaerke[i]->text(), ToQt(MarkText(step)));
+            QCOMPARE(
+                m_form->LbMaerke[i]->accessibleName(),
+                ToQt(ChainCourseName(courses[static_cast<std::size_t>(i)]) + ' ' + MarkText(step)));
+            QCOMPARE(m_form->EdKurs[i]->accessibleName(),
+                     ToQt(ChainCourseName(courses[static_cast<std::size_t>(i)])));
             QVERIFY(m_form->EdKurs[i]->isReadOnly());
         }
         if (slipStep >= 0) {
             QCOMPARE(m_form->LbMaerke[slipStep]->text(),
                      QStringLiteral("Forkert, rigtigt er %1")
-                         .arg(FormatCourse(NormalizeAngle(answers[slipStep] - 3))));
+                         .arg(ToQt(FormatCourse(NormalizeAngle(answers[slipStep] - 3)))));
             QCOMPARE(m_form->LbMaerke[slipStep + 1]->text(),
                      QStringLiteral("Rigtigt regnet videre fra dit svar"));
         }
-        QVERIFY(m_form->LbGennemregning->text().contains(WorkedChain(chain).last()));
+        QVERIFY(m_form->LbGennemregning->text().contains(ToQt(WorkedChain(chain).back())));
 
         // Enter on "&Ny", where the check left the focus, poses the next chain.
         QCOMPARE(QApplication::focusWidget(), m_form->BtNy);
@@ -200,8 +203,8 @@ private slots:
         texts[2] = entry;
         TypeAnswers(texts);
 
-        QCOMPARE(m_form->LbBesked->text(), CourseInputMessage());
-        QCOMPARE(m_form->LbBesked->accessibleName(), CourseInputMessage());
+        QCOMPARE(m_form->LbBesked->text(), ToQt(CourseInputMessage()));
+        QCOMPARE(m_form->LbBesked->accessibleName(), ToQt(CourseInputMessage()));
         QCOMPARE(QApplication::focusWidget(), m_form->EdKurs[2]);
         QCOMPARE(m_form->EdKurs[2]->text(), entry);
         QCOMPARE(checked.size(), 0);
@@ -229,8 +232,8 @@ private slots:
         QCOMPARE(m_form->LbKurs[3]->text(), QStringLiteral("Beh.K.rv."));
         const Chain& chain = m_form->CurrentChain();
         QCOMPARE(m_form->LbGivet[0]->accessibleName(),
-                 QStringLiteral("St.K.dv. %1").arg(FormatCourse(chain.givenCourse)));
-        QVERIFY(m_form->LbGivet[3]->accessibleName().contains(chain.windPoint));
+                 QStringLiteral("St.K.dv. %1").arg(ToQt(FormatCourse(chain.givenCourse))));
+        QVERIFY(m_form->LbGivet[3]->accessibleName().contains(ToQt(chain.windPoint)));
         QCOMPARE(m_form->EdKurs[0]->accessibleName(), QStringLiteral("St.K.mv."));
     }
 

@@ -1,5 +1,6 @@
 // The grammar of a typed course and the exam's way of writing one.
 #include "exercise/CourseInput.h"
+#include "helpers/CoreTexts.h"
 
 #include <QTest>
 
@@ -41,7 +42,7 @@ void TestCourseInput::accepted()
     QFETCH(QString, text);
     QFETCH(int, course);
 
-    const std::optional<int> parsed = ParseCourse(text);
+    const std::optional<int> parsed = ParseCourse(text.toStdString());
     QVERIFY(parsed.has_value());
     QCOMPARE(*parsed, course);
 }
@@ -74,7 +75,7 @@ void TestCourseInput::rejected()
 {
     QFETCH(QString, text);
 
-    QVERIFY(!ParseCourse(text).has_value());
+    QVERIFY(!ParseCourse(text.toStdString()).has_value());
 }
 
 void TestCourseInput::format_data()
@@ -95,7 +96,7 @@ void TestCourseInput::format()
     QFETCH(int, course);
     QFETCH(QString, text);
 
-    QCOMPARE(FormatCourse(course), text);
+    QCOMPARE(AsQString(FormatCourse(course)), text);
 }
 
 // What our texts write, a student may type back.

@@ -5,6 +5,7 @@
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
+#include "helpers/CoreTexts.h"
 #include "helpers/RecordingCanvas.h"
 #include "helpers/ScriptedRandom.h"
 #include "sketch/ExerciseSketch.h"
@@ -37,7 +38,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, bearing);
-        QCOMPARE(CompassPointToBearing(name), bearing);
+        QCOMPARE(CompassPointToBearing(name.toStdString()), bearing);
     }
 
     void randomCompassPointCoversTheTable()
@@ -136,12 +137,11 @@ private slots:
             case ExerciseFamily::Variation:
             case ExerciseFamily::Deviation:
                 QVERIFY(exercise.FGivenCourse >= 1 && exercise.FGivenCourse <= 359);
-                if (exercise.FFactorText == QStringLiteral("ø."))
+                if (exercise.FFactorText == "ø.")
                     QCOMPARE(exercise.FFactorAngle, exercise.FCorrection);
                 else
                     QCOMPARE(exercise.FFactorAngle, -exercise.FCorrection);
-                QVERIFY(exercise.FFactorText == QStringLiteral("ø.") ||
-                        exercise.FFactorText == QStringLiteral("v."));
+                QVERIFY(exercise.FFactorText == "ø." || exercise.FFactorText == "v.");
                 break;
             case ExerciseFamily::None:
                 QFAIL("A type of 0..7 without a family");
@@ -216,7 +216,7 @@ private slots:
         QTEST(random.bounds, "bounds");
         QCOMPARE(random.Left(), 0);
         QCOMPARE(exercise.FExerciseType, static_cast<ExerciseType>(type));
-        QTEST(exercise.FFactorText, "factorText");
+        QTEST(AsQString(exercise.FFactorText), "factorText");
         QTEST(exercise.FFactorAngle, "factorAngle");
         QTEST(exercise.FGivenCourse, "course");
         QTEST(exercise.FCorrection, "correction");
@@ -264,20 +264,20 @@ private slots:
         ExerciseState exercise;
         exercise.FExerciseType = type;
         exercise.FGivenCourse = 123;
-        exercise.FFactorText = QStringLiteral("NØ");
+        exercise.FFactorText = "NØ";
         exercise.FFactorAngle = 45;
         exercise.FCorrection = 7;
         exercise.FRightCourse = 130;
         GenerateExercise(exercise);
         QVERIFY(random.bounds.isEmpty());
         QCOMPARE(exercise.FGivenCourse, 123);
-        QCOMPARE(exercise.FFactorText, QStringLiteral("NØ"));
+        QCOMPARE(exercise.FFactorText, std::string("NØ"));
         QCOMPARE(exercise.FRightCourse, 130);
 
         const ExerciseTexts texts = TextsFor(exercise);
-        QVERIFY(texts.task.isEmpty());
-        QVERIFY(texts.factor.isEmpty());
-        QVERIFY(ExplanationFor(exercise).isEmpty());
+        QVERIFY(texts.task.empty());
+        QVERIFY(texts.factor.empty());
+        QVERIFY(ExplanationFor(exercise).empty());
         TRecordingCanvas canvas;
         DrawSketch(canvas, exercise);
         DrawAnswer(canvas, exercise);
@@ -354,12 +354,12 @@ private slots:
         QFETCH(QString, factorText);
         ExerciseState exercise;
         exercise.FExerciseType = static_cast<ExerciseType>(type);
-        exercise.FFactorText = factorText;
+        exercise.FFactorText = factorText.toStdString();
         const ExerciseTexts texts = TextsFor(exercise);
-        QTEST(texts.task, "task");
-        QTEST(texts.givenName, "givenName");
-        QTEST(texts.rightName, "rightName");
-        QTEST(texts.factor, "factor");
+        QTEST(AsQString(texts.task), "task");
+        QTEST(AsQString(texts.givenName), "givenName");
+        QTEST(AsQString(texts.rightName), "rightName");
+        QTEST(AsQString(texts.factor), "factor");
     }
 
     void buttonCaptions_data()
@@ -390,9 +390,9 @@ private slots:
         exercise.FCorrection = correction;
         exercise.FMinusIsRight = minusIsRight;
         const ExerciseTexts texts = TextsFor(exercise);
-        QTEST(texts.minusCaption, "minus");
-        QTEST(texts.plusCaption, "plus");
-        QTEST(texts.rightValue, "right");
+        QTEST(AsQString(texts.minusCaption), "minus");
+        QTEST(AsQString(texts.plusCaption), "plus");
+        QTEST(AsQString(texts.rightValue), "right");
     }
 };
 

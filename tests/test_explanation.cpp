@@ -2,6 +2,7 @@
 // both sides of it, and the arithmetic.
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/Explanation.h"
+#include "helpers/CoreTexts.h"
 
 #include <QTest>
 
@@ -101,7 +102,7 @@ private slots:
         exercise.FFactorAngle = factorAngle;
         exercise.FCorrection = correction;
         SetRightAnswer(exercise, MinusIsRight(exercise.FExerciseType, course, factorAngle));
-        QTEST(ExplanationFor(exercise), "lines");
+        QTEST(AsQStringList(ExplanationFor(exercise)), "lines");
     }
 };
 

@@ -1,4 +1,5 @@
 // The grade and comment for a share of right answers.
+#include "helpers/CoreTexts.h"
 #include "support/Grading.h"
 
 #include <QTest>
@@ -69,8 +70,8 @@ void TestGrading::gradeFor()
     QFETCH(QString, comment);
 
     const Grade grade = GradeFor(asked, right);
-    QCOMPARE(grade.gradeText, gradeText);
-    QCOMPARE(grade.comment, comment);
+    QCOMPARE(AsQString(grade.gradeText), gradeText);
+    QCOMPARE(AsQString(grade.comment), comment);
 }
 
 QTEST_GUILESS_MAIN(TestGrading)

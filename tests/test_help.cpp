@@ -58,9 +58,9 @@ int FactorAngle(ExerciseType type, const QString& factor, int correction)
 {
     switch (FamilyOf(type)) {
     case ExerciseFamily::Current:
-        return CompassPointToBearing(factor);
+        return CompassPointToBearing(factor.toStdString());
     case ExerciseFamily::Leeway:
-        return NormalizeAngle(CompassPointToBearing(factor) + 180);
+        return NormalizeAngle(CompassPointToBearing(factor.toStdString()) + 180);
     case ExerciseFamily::Variation:
     case ExerciseFamily::Deviation:
     case ExerciseFamily::None:

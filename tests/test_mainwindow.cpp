@@ -38,7 +38,7 @@ ExerciseState Current(ExerciseType type, int course, int factorAngle, const QStr
     exercise.FExerciseType = type;
     exercise.FGivenCourse = course;
     exercise.FFactorAngle = factorAngle;
-    exercise.FFactorText = point;
+    exercise.FFactorText = point.toStdString();
     exercise.FCorrection = correction;
     exercise.FMinusIsRight = minusIsRight;
     exercise.FRightCourse = right;

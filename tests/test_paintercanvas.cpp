@@ -1,8 +1,8 @@
 // The sketch rendered through QPainter: pixels that only the right arc
 // direction, pen style and colour give. With STEVNARO_DUMP_SKETCHES set the
 // rendered images are written to /tmp/sketch-*.png for a look.
+#include "desktop/PainterCanvas.h"
 #include "sketch/ExerciseSketch.h"
-#include "sketch/PainterCanvas.h"
 #include "sketch/Ugraph.h"
 
 #include <QImage>
@@ -134,7 +134,7 @@ private slots:
         // The letter takes the font's colour, whatever the pen's.
         const QColor textColour(0, 0, 255);
         TPainterCanvas canvas(painter, textColour);
-        canvas.SetPenColor(QColor(255, 0, 0));
+        canvas.SetPenColor(TColor(255, 0, 0));
         canvas.TextOut(95, 10, "N");
         painter.end();
 

@@ -426,8 +426,8 @@ void TestProgress::checkedChainStepsAreRecorded()
     auto* chains = Form().findChild<TChainForm*>();
     QVERIFY(chains);
     ChainResult result;
-    result.steps = {{QStringLiteral("Sejl.K.rv."), 90, 71, 71, true, true, false},
-                    {QStringLiteral("St.K.rv."), 71, 66, 60, false, false, false}};
+    result.steps = {{"Sejl.K.rv.", 90, 71, 71, true, true, false},
+                    {"St.K.rv.", 71, 66, 60, false, false, false}};
     emit chains->ChainChecked(result);
     const QList<AnswerRecord> rows = Control().Keeper().History();
     QCOMPARE(rows.size(), 2);

@@ -1,8 +1,8 @@
 // The pure pieces of the progress features: Leitner boxes and draw weights,
 // the 7-point scale equivalents and the CSV export.
 #include "progress/HistoryCsv.h"
-#include "progress/Leitner.h"
-#include "progress/SevenPointScale.h"
+#include "support/Leitner.h"
+#include "support/SevenPointScale.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -115,7 +115,7 @@ void TestProgressLogic::sevenPointScale()
 {
     QFETCH(QString, thirteen);
     QFETCH(QString, seven);
-    QCOMPARE(SevenPointGrade(thirteen), seven);
+    QCOMPARE(QString::fromStdString(SevenPointGrade(thirteen.toStdString())), seven);
 }
 
 void TestProgressLogic::csvForFixture()

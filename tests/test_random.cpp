@@ -78,14 +78,13 @@ private slots:
         QCOMPARE(random.Left(), 1);
     }
 
-    // Without a stand-in the clock is the system's, in UTC.
+    // Without a stand-in the clock is the system's, counted from 1970 in UTC.
     void theClockIsTheSystemClock()
     {
-        const QDateTime before = QDateTime::currentDateTimeUtc();
-        const QDateTime now = Now();
-        const QDateTime after = QDateTime::currentDateTimeUtc();
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        const std::int64_t now = NowMilliseconds();
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(before <= now && now <= after);
-        QCOMPARE(now.timeSpec(), Qt::UTC);
     }
 };
 

@@ -1,5 +1,6 @@
 // Sound feedback: the media player on its own, finding and listing the sound
 // folder, drawing a file, and the whole sound step after a verdict.
+#include "desktop/CoreTypes.h"
 #include "forms/VerdictSound.h"
 #include "helpers/BoxRecorder.h"
 #include "helpers/FixedClock.h"
@@ -528,12 +529,12 @@ void TestSound::randomListItemReseedsFromClock()
     // whole list.
     ScriptedRandom random({417});
     SeedRandom(12345);
-    QCOMPARE(RandomListItem(items), QStringLiteral("417"));
+    QCOMPARE(RandomListItem(ToCore(items)), std::string("417"));
     QCOMPARE(random.calls, (QStringList{"seed 12345", "seed 45296789", "draw 1000"}));
 
     // An empty list seeds again and draws nothing.
     random.calls.clear();
-    QCOMPARE(RandomListItem({}), QString());
+    QCOMPARE(RandomListItem({}), std::string());
     QCOMPARE(random.calls, QStringList{"seed 45296789"});
 }
 

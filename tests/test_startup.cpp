@@ -1,6 +1,7 @@
 // Start-up makes what the first window shows and leaves the rest for later:
 // the dialogs, the verdict's face and the sound layer come when first
 // needed, and the first window looks as it did when everything came at once.
+#include "desktop/RawImage.h"
 #include "forms/Fabout.h"
 #include "forms/Forms.h"
 #include "forms/HelpRequest.h"
@@ -12,7 +13,6 @@
 #include "helpers/ModalAnswer.h"
 #include "sound/MediaPlayer.h"
 #include "sound/SoundLoader.h"
-#include "support/RawImage.h"
 
 #include <QAction>
 #include <QApplication>

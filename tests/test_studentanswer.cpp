@@ -1,6 +1,7 @@
 // Judging an answer: the buttons and a typed course follow one rule.
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/StudentAnswer.h"
+#include "helpers/CoreTexts.h"
 #include "support/Random.h"
 
 #include <QTest>
@@ -83,7 +84,7 @@ void TestStudentAnswer::answeredLine()
     QFETCH(int, course);
 
     ExerciseState exercise;
-    QTEST(AnsweredLine(JudgeAnswer(exercise, course, AnswerMode::Typed)), "line");
+    QTEST(AsQString(AnsweredLine(JudgeAnswer(exercise, course, AnswerMode::Typed))), "line");
 }
 
 QTEST_GUILESS_MAIN(TestStudentAnswer)

@@ -149,7 +149,7 @@ private slots:
         QTest::keyClicks(form().EdSvar, text);
         QVERIFY(!EnterOpensADialog(form().EdSvar));
 
-        QCOMPARE(form().LbSvarBesked->text(), CourseInputMessage());
+        QCOMPARE(form().LbSvarBesked->text(), QString::fromStdString(CourseInputMessage()));
         QVERIFY(form().LbSvarBesked->isVisible());
         QCOMPARE(form().EdSvar->text(), text);
         QCOMPARE(QApplication::focusWidget(), form().EdSvar);
@@ -288,7 +288,7 @@ private slots:
         const QString usage =
             help.mid(start, help.indexOf(QStringLiteral("<hr>"), start) - start).simplified();
         QVERIFY(usage.contains(form().SkrivSelv1->text()));
-        QVERIFY(usage.contains(CourseInputMessage()));
+        QVERIFY(usage.contains(QString::fromStdString(CourseInputMessage())));
         QVERIFY(usage.contains(QStringLiteral("Du svarede 130°.")));
     }
 };

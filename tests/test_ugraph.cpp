@@ -15,15 +15,15 @@ namespace
 
 using Drawings = QList<TDrawing>;
 
-const QColor Black(0, 0, 0);
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor White(255, 255, 255);
-const QColor Navy(0, 0, 128);
-const QColor Green(0, 128, 0);
-const QPoint Centre(100, 100);
+const TColor Black(0, 0, 0);
+const TColor Red(255, 0, 0);
+const TColor Blue(0, 0, 255);
+const TColor White(255, 255, 255);
+const TColor Navy(0, 0, 128);
+const TColor Green(0, 128, 0);
+const TPoint Centre(100, 100);
 
-Drawings Arrow(QPoint from, QPoint tip, QPoint head1, QPoint head2, const QColor& color)
+Drawings Arrow(TPoint from, TPoint tip, TPoint head1, TPoint head2, const TColor& color)
 {
     return {LineDrawing(from, tip, color), LineDrawing(tip, head1, color),
             LineDrawing(tip, head2, color)};
@@ -60,34 +60,34 @@ private slots:
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("bearing");
-        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<TPoint>("end");
         // Products that are (nearly) halves: the rounding of the radians
         // decides the pixel.
-        QTest::addRow("75 at 30") << 75 << 30 << QPoint(138, 35);
-        QTest::addRow("75 at 60") << 75 << 60 << QPoint(165, 63);
-        QTest::addRow("75 at 120") << 75 << 120 << QPoint(165, 138);
-        QTest::addRow("75 at 150") << 75 << 150 << QPoint(137, 165);
-        QTest::addRow("75 at 210") << 75 << 210 << QPoint(62, 165);
-        QTest::addRow("75 at 240") << 75 << 240 << QPoint(35, 137);
-        QTest::addRow("75 at 300") << 75 << 300 << QPoint(35, 62);
-        QTest::addRow("75 at 330") << 75 << 330 << QPoint(63, 35);
-        QTest::addRow("25 at 30") << 25 << 30 << QPoint(113, 78);
-        QTest::addRow("25 at 60") << 25 << 60 << QPoint(122, 88);
-        QTest::addRow("25 at 120") << 25 << 120 << QPoint(122, 113);
-        QTest::addRow("25 at 150") << 25 << 150 << QPoint(112, 122);
-        QTest::addRow("25 at 210") << 25 << 210 << QPoint(87, 122);
-        QTest::addRow("25 at 240") << 25 << 240 << QPoint(78, 112);
-        QTest::addRow("25 at 300") << 25 << 300 << QPoint(78, 87);
-        QTest::addRow("25 at 330") << 25 << 330 << QPoint(88, 78);
+        QTest::addRow("75 at 30") << 75 << 30 << TPoint(138, 35);
+        QTest::addRow("75 at 60") << 75 << 60 << TPoint(165, 63);
+        QTest::addRow("75 at 120") << 75 << 120 << TPoint(165, 138);
+        QTest::addRow("75 at 150") << 75 << 150 << TPoint(137, 165);
+        QTest::addRow("75 at 210") << 75 << 210 << TPoint(62, 165);
+        QTest::addRow("75 at 240") << 75 << 240 << TPoint(35, 137);
+        QTest::addRow("75 at 300") << 75 << 300 << TPoint(35, 62);
+        QTest::addRow("75 at 330") << 75 << 330 << TPoint(63, 35);
+        QTest::addRow("25 at 30") << 25 << 30 << TPoint(113, 78);
+        QTest::addRow("25 at 60") << 25 << 60 << TPoint(122, 88);
+        QTest::addRow("25 at 120") << 25 << 120 << TPoint(122, 113);
+        QTest::addRow("25 at 150") << 25 << 150 << TPoint(112, 122);
+        QTest::addRow("25 at 210") << 25 << 210 << TPoint(87, 122);
+        QTest::addRow("25 at 240") << 25 << 240 << TPoint(78, 112);
+        QTest::addRow("25 at 300") << 25 << 300 << TPoint(78, 87);
+        QTest::addRow("25 at 330") << 25 << 330 << TPoint(88, 78);
         // -30 is the mirror of 30, not the same ray as 330.
-        QTest::addRow("75 at -30, not normalised") << 75 << -30 << QPoint(62, 35);
+        QTest::addRow("75 at -30, not normalised") << 75 << -30 << TPoint(62, 35);
     }
 
     void ray()
     {
         QFETCH(int, length);
         QFETCH(int, bearing);
-        QFETCH(QPoint, end);
+        QFETCH(TPoint, end);
 
         TRecordingCanvas canvas;
         canvas.MoveTo(100, 100);
@@ -105,14 +105,14 @@ private slots:
         DrawRay(canvas, 100, 315);
 
         QCOMPARE(canvas.drawings, Drawings{MoveDrawing(Centre, {29, 29})});
-        QCOMPARE(canvas.PenPos(), QPoint(29, 29));
+        QCOMPARE(canvas.PenPos(), TPoint(29, 29));
     }
 
     void arrow_data()
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("bearing");
-        QTest::addColumn<QColor>("color");
+        QTest::addColumn<TColor>("color");
         QTest::addColumn<Drawings>("expected");
         QTest::addRow("north arrow") << 75 << 0 << Black << NorthArrow;
         QTest::addRow("course 30 in navy")
@@ -125,7 +125,7 @@ private slots:
     {
         QFETCH(int, length);
         QFETCH(int, bearing);
-        QFETCH(QColor, color);
+        QFETCH(TColor, color);
         QFETCH(Drawings, expected);
 
         TRecordingCanvas canvas;
@@ -142,7 +142,7 @@ private slots:
     {
         QTest::addColumn<int>("course");
         QTest::addColumn<Drawings>("expected");
-        const QRect square = Corners(67, 67, 133, 133);
+        const TRect square = Corners(67, 67, 133, 133);
         const Drawings caption{TextDrawing({95, 10}, "N", Black)};
 
         QTest::addRow("course 50")
@@ -177,7 +177,7 @@ private slots:
     void sketch_data()
     {
         QTest::addColumn<ExerciseState>("state");
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("captionText");
         QTest::addColumn<Drawings>("factor");
         const Drawings current{MoveDrawing(Centre, {29, 29})};
         const Drawings currentArrow = Arrow({29, 29}, {71, 71}, {62, 67}, {67, 62}, Blue);
@@ -201,8 +201,9 @@ private slots:
     void sketch()
     {
         QFETCH(ExerciseState, state);
-        QFETCH(QString, caption);
+        QFETCH(QString, captionText);
         QFETCH(Drawings, factor);
+        const std::string caption = captionText.toStdString();
 
         TRecordingCanvas frame;
         DrawCompassFrame(frame, state.FGivenCourse, caption);
@@ -221,7 +222,7 @@ private slots:
         TRecordingCanvas canvas;
         DrawLeewaySketch(canvas, 200, 45);
 
-        QCOMPARE(canvas.drawings.at(4).to, QPoint(74, 170));
+        QCOMPARE(canvas.drawings.at(4).to, TPoint(74, 170));
     }
 
     void reverseFlagActsAsOne_data()
@@ -272,7 +273,7 @@ private slots:
     {
         QTest::addColumn<ExerciseState>("state");
         QTest::addColumn<Drawings>("expected");
-        const QRect square = Corners(75, 75, 125, 125);
+        const TRect square = Corners(75, 75, 125, 125);
 
         QTest::addRow("current, right course 57")
             << Exercise(0, 50, 135, 57) << Arrow(Centre, {163, 59}, {157, 67}, {153, 61}, Red);

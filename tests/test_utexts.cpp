@@ -1,4 +1,5 @@
 // Finding characters and reading numbers from texts.
+#include "helpers/CoreTexts.h"
 #include "support/UTexts.h"
 
 #include <QLocale>
@@ -47,6 +48,9 @@ void TestUTexts::findFirstInSet_data()
         << QStringLiteral("\u0131\u01311") << "1" << 3 << QChar('1');
     QTest::addRow("euro sign never found")
         << QStringLiteral("\u20ac") << QString(QChar(0xAC)) << 0 << QChar(0);
+    // Positions count UTF-16 units: a character beyond U+FFFF counts twice.
+    QTest::addRow("after a character beyond U+FFFF")
+        << QStringLiteral("\U0001F6A2x") << "x" << 3 << QChar('x');
 }
 
 void TestUTexts::findFirstInSet()
@@ -56,9 +60,9 @@ void TestUTexts::findFirstInSet()
     QFETCH(int, position);
     QFETCH(QChar, found);
 
-    QChar actual('?');
-    QCOMPARE(FindFirstInSet(text, SetOf(members), actual), position);
-    QCOMPARE(actual, found);
+    char16_t actual = u'?';
+    QCOMPARE(FindFirstInSet(text.toStdString(), SetOf(members), actual), position);
+    QCOMPARE(QChar(actual), found);
 }
 
 void TestUTexts::readNumber_data()
@@ -101,10 +105,11 @@ void TestUTexts::readNumber()
     QFETCH(double, value);
     QFETCH(int, code);
 
-    QCOMPARE(FindFirstDigit(text), digitPosition);
-    QCOMPARE(ExtractNumber(text), extracted);
+    const std::string utf8 = text.toStdString();
+    QCOMPARE(FindFirstDigit(utf8), digitPosition);
+    QCOMPARE(AsQString(ExtractNumber(utf8)), extracted);
     int actualCode = -99;
-    QCOMPARE(TextToFloat(text, actualCode), value);
+    QCOMPARE(TextToFloat(utf8, actualCode), value);
     QCOMPARE(actualCode, code);
 }
 
@@ -129,11 +134,11 @@ void TestUTexts::readNumberUnderCommaLocale()
     const auto restoreC = qScopeGuard([] { std::setlocale(LC_NUMERIC, "C"); });
 
     int code = -99;
-    QCOMPARE(TextToFloat(QStringLiteral("1.5"), code), 1.5);
+    QCOMPARE(TextToFloat("1.5", code), 1.5);
     QCOMPARE(code, 0);
-    QCOMPARE(TextToFloat(QStringLiteral("2,75"), code), 2.75);
+    QCOMPARE(TextToFloat("2,75", code), 2.75);
     QCOMPARE(code, 0);
-    QCOMPARE(TextToFloat(QStringLiteral("1.234,5"), code), -1.0);
+    QCOMPARE(TextToFloat("1.234,5", code), -1.0);
     QCOMPARE(code, 6);
 }
 

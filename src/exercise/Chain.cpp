@@ -69,8 +69,8 @@ bool WorksBack(const Chain& chain)
     Chain back = chain;
     back.direction =
         TowardsCompass(chain) ? ChainDirection::CompassToChart : ChainDirection::ChartToCompass;
-    back.givenCourse = SolveChain(chain).last().course;
-    const int turn = NormalizeAngle(SolveChain(back).last().course - chain.givenCourse);
+    back.givenCourse = SolveChain(chain).back().course;
+    const int turn = NormalizeAngle(SolveChain(back).back().course - chain.givenCourse);
     return turn <= 1 || turn >= 359;
 }
 
@@ -134,21 +134,21 @@ int Chain::DownwindBearing() const
     return NormalizeAngle(CompassPointToBearing(windPoint) + 180);
 }
 
-QString ChainCourseName(ChainCourse course)
+std::string ChainCourseName(ChainCourse course)
 {
     switch (course) {
     case ChainCourse::BehKrv:
-        return QStringLiteral("Beh.K.rv.");
+        return "Beh.K.rv.";
     case ChainCourse::SejlKrv:
-        return QStringLiteral("Sejl.K.rv.");
+        return "Sejl.K.rv.";
     case ChainCourse::StKrv:
-        return QStringLiteral("St.K.rv.");
+        return "St.K.rv.";
     case ChainCourse::StKmv:
-        return QStringLiteral("St.K.mv.");
+        return "St.K.mv.";
     case ChainCourse::StKdv:
         break;
     }
-    return QStringLiteral("St.K.dv.");
+    return "St.K.dv.";
 }
 
 ChainCourse GivenCourseOf(ChainDirection direction)
@@ -156,14 +156,14 @@ ChainCourse GivenCourseOf(ChainDirection direction)
     return direction == ChainDirection::ChartToCompass ? ChainCourse::BehKrv : ChainCourse::StKdv;
 }
 
-QList<ChainCourse> CoursesToFind(ChainDirection direction)
+std::vector<ChainCourse> CoursesToFind(ChainDirection direction)
 {
     if (direction == ChainDirection::ChartToCompass)
         return {ChainCourse::SejlKrv, ChainCourse::StKrv, ChainCourse::StKmv, ChainCourse::StKdv};
     return {ChainCourse::StKmv, ChainCourse::StKrv, ChainCourse::SejlKrv, ChainCourse::BehKrv};
 }
 
-QList<ChainStep> StepsOf(ChainDirection direction)
+std::vector<ChainStep> StepsOf(ChainDirection direction)
 {
     if (direction == ChainDirection::ChartToCompass)
         return {ChainStep::Current, ChainStep::Leeway, ChainStep::Variation, ChainStep::Deviation};
@@ -223,13 +223,13 @@ ChainStepSolution SolveStep(const Chain& chain, ChainStep step, int from)
     return solution;
 }
 
-QList<ChainStepSolution> SolveChain(const Chain& chain)
+std::vector<ChainStepSolution> SolveChain(const Chain& chain)
 {
-    QList<ChainStepSolution> solutions;
+    std::vector<ChainStepSolution> solutions;
     int course = chain.givenCourse;
     for (ChainStep step : StepsOf(chain.direction)) {
-        solutions.append(SolveStep(chain, step, course));
-        course = solutions.last().course;
+        solutions.push_back(SolveStep(chain, step, course));
+        course = solutions.back().course;
     }
     return solutions;
 }

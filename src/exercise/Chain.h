@@ -7,8 +7,8 @@
 #include "exercise/DeviationTable.h"
 #include "exercise/ExerciseGenerator.h"
 
-#include <QList>
-#include <QString>
+#include <string>
+#include <vector>
 
 enum class ChainDirection { ChartToCompass, CompassToChart };
 
@@ -29,7 +29,7 @@ struct Chain {
     int currentRateTenths = 0;
     int speedTenths = 0;
     // The compass point the wind blows from, and the leeway 1..10.
-    QString windPoint;
+    std::string windPoint;
     int leeway = 0;
     // Signed, east positive.
     int variation = 0;
@@ -57,11 +57,11 @@ struct ChainStepSolution {
     DeviationReading reading;
 };
 
-QString ChainCourseName(ChainCourse course);
+std::string ChainCourseName(ChainCourse course);
 // The course the chain starts from, and the four it asks for, in order.
 ChainCourse GivenCourseOf(ChainDirection direction);
-QList<ChainCourse> CoursesToFind(ChainDirection direction);
-QList<ChainStep> StepsOf(ChainDirection direction);
+std::vector<ChainCourse> CoursesToFind(ChainDirection direction);
+std::vector<ChainStep> StepsOf(ChainDirection direction);
 
 // Whether the wind comes in forward of the beam, and not dead ahead.
 bool WindForwardOfBeam(int course, int windFrom);
@@ -69,7 +69,7 @@ bool WindForwardOfBeam(int course, int windFrom);
 // One step of the chain from a course, by the rules of the exercise types.
 ChainStepSolution SolveStep(const Chain& chain, ChainStep step, int from);
 // Every step from the given course, in working order.
-QList<ChainStepSolution> SolveChain(const Chain& chain);
+std::vector<ChainStepSolution> SolveChain(const Chain& chain);
 
 // A new chain in the given direction, drawn through the program's generator.
 Chain GenerateChain(ChainDirection direction);

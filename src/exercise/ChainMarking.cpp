@@ -13,7 +13,7 @@ int ChainResult::RightSteps() const
 
 bool ChainResult::AllRight() const
 {
-    return !steps.isEmpty() && RightSteps() == steps.size();
+    return !steps.empty() && static_cast<std::size_t>(RightSteps()) == steps.size();
 }
 
 int CourseDifference(int a, int b)
@@ -22,13 +22,13 @@ int CourseDifference(int a, int b)
     return std::min(turn, 360 - turn);
 }
 
-ChainResult MarkChain(const Chain& chain, const QList<int>& answers)
+ChainResult MarkChain(const Chain& chain, const std::vector<int>& answers)
 {
     ChainResult result;
     result.direction = chain.direction;
-    const QList<ChainStep> steps = StepsOf(chain.direction);
+    const std::vector<ChainStep> steps = StepsOf(chain.direction);
     int from = chain.givenCourse;
-    for (qsizetype i = 0; i < steps.size() && i < answers.size(); ++i) {
+    for (std::size_t i = 0; i < steps.size() && i < answers.size(); ++i) {
         const ChainStepSolution solution = SolveStep(chain, steps[i], from);
         ChainStepResult step;
         step.stepName = ChainCourseName(solution.toCourse);
@@ -37,8 +37,8 @@ ChainResult MarkChain(const Chain& chain, const QList<int>& answers)
         step.answer = NormalizeAngle(answers[i]);
         step.withinOneDegree = solution.rounded;
         step.right = CourseDifference(step.answer, step.rightCourse) <= (solution.rounded ? 1 : 0);
-        step.followsSlip = i > 0 && !result.steps.last().right;
-        result.steps.append(step);
+        step.followsSlip = i > 0 && !result.steps.back().right;
+        result.steps.push_back(step);
         from = step.answer;
     }
     return result;

@@ -4,14 +4,14 @@
 
 #include "exercise/Chain.h"
 
-#include <QList>
-#include <QString>
+#include <string>
+#include <vector>
 
 // One checked step, as the progress history records it.
 struct ChainStepResult {
-    QString stepName;    // the course found, e.g. "Sejl.K.rv."
-    int givenCourse = 0; // what the step was worked from: the given or the student's value
-    int rightCourse = 0; // right from that course
+    std::string stepName; // the course found, e.g. "Sejl.K.rv."
+    int givenCourse = 0;  // what the step was worked from: the given or the student's value
+    int rightCourse = 0;  // right from that course
     int answer = 0;
     bool right = false;
     // The step rounds a fraction, so one degree either way is accepted.
@@ -22,7 +22,7 @@ struct ChainStepResult {
 
 struct ChainResult {
     ChainDirection direction = ChainDirection::ChartToCompass;
-    QList<ChainStepResult> steps;
+    std::vector<ChainStepResult> steps;
 
     int RightSteps() const;
     bool AllRight() const;
@@ -32,4 +32,4 @@ struct ChainResult {
 int CourseDifference(int a, int b);
 
 // Marks the four answers, in the order CoursesToFind gives.
-ChainResult MarkChain(const Chain& chain, const QList<int>& answers);
+ChainResult MarkChain(const Chain& chain, const std::vector<int>& answers);

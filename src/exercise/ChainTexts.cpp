@@ -6,126 +6,154 @@
 #include "exercise/CourseInput.h"
 #include "support/Umath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
 {
-const QChar Minus(0x2212);
+const std::string Minus = "−";
 
-QString Decimal(double value, int decimals = 1)
+// A magnitude with a fixed number of decimals, rounded from its exact binary
+// value with halves up, as the texts have always been written: 0.125 gives
+// "0.13" where printf alone would give "0.12".
+std::string FixedDecimals(double magnitude, int decimals)
 {
-    QString text = QString::number(std::abs(value), 'f', decimals);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    const bool zero = text.count(QLatin1Char('0')) == text.size() - 1;
+    // Every double's exact expansion ends within 1074 decimals.
+    constexpr int ExactDecimals = 1100;
+    std::string exact(
+        static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", ExactDecimals, magnitude)) + 1,
+        '\0');
+    std::snprintf(exact.data(), exact.size(), "%.*f", ExactDecimals, magnitude);
+    exact.pop_back();
+    const std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, std::size_t(decimals));
+    bool carry = exact[point + 1 + std::size_t(decimals)] >= '5';
+    for (auto digit = digits.rbegin(); carry && digit != digits.rend(); ++digit) {
+        carry = *digit == '9';
+        *digit = carry ? '0' : static_cast<char>(*digit + 1);
+    }
+    if (carry)
+        digits.insert(digits.begin(), '1');
+    if (decimals == 0)
+        return digits;
+    return digits.insert(digits.size() - std::size_t(decimals), ".");
+}
+
+std::string Decimal(double value, int decimals = 1)
+{
+    std::string text = FixedDecimals(std::abs(value), decimals);
+    std::replace(text.begin(), text.end(), '.', ',');
+    const bool zero =
+        std::count(text.begin(), text.end(), '0') == static_cast<std::ptrdiff_t>(text.size()) - 1;
     return value < 0 && !zero ? Minus + text : text;
 }
 
+std::string ZeroPadded(long long value, std::size_t width)
+{
+    const std::string digits = std::to_string(value);
+    return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+}
+
 // A course with two decimals, three digits before the comma: "070,53°".
-QString FractionalCourse(double course)
+std::string FractionalCourse(double course)
 {
     long long hundredths = std::llround(course * 100.0);
     if (hundredths >= 36000)
         hundredths -= 36000;
-    return QStringLiteral("%1,%2°")
-        .arg(hundredths / 100, 3, 10, QLatin1Char('0'))
-        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    return ZeroPadded(hundredths / 100, 3) + "," + ZeroPadded(hundredths % 100, 2) + "°";
 }
 
-QString SideName(SetSide side)
+std::string SideName(SetSide side)
 {
-    return side == SetSide::Port ? QStringLiteral("bagbord") : QStringLiteral("styrbord");
+    return side == SetSide::Port ? "bagbord" : "styrbord";
 }
 
-QString EastOrWest(int degrees)
+std::string EastOrWest(int degrees)
 {
-    return degrees > 0 ? QStringLiteral("østlig") : QStringLiteral("vestlig");
+    return degrees > 0 ? "østlig" : "vestlig";
 }
 
 // "066° + 4° = 070°", from the two courses the step joins.
-QString Sum(int from, int to)
+std::string Sum(int from, int to)
 {
     int change = NormalizeAngle(to - from);
     if (change > 180)
         change -= 360;
-    return QStringLiteral("%1 %2 %3° = %4")
-        .arg(FormatCourse(from), change < 0 ? QString(Minus) : QStringLiteral("+"))
-        .arg(std::abs(change))
-        .arg(FormatCourse(to));
+    return FormatCourse(from) + " " + (change < 0 ? Minus : "+") + " " +
+           std::to_string(std::abs(change)) + "° = " + FormatCourse(to);
 }
 
-QString TowardsText(bool towardsCompass)
+std::string TowardsText(bool towardsCompass)
 {
-    return towardsCompass ? QStringLiteral("Mod kompasset med modsat fortegn")
-                          : QStringLiteral("Mod søkortet med samme fortegn");
+    return towardsCompass ? "Mod kompasset med modsat fortegn" : "Mod søkortet med samme fortegn";
 }
 
-QStringList CurrentLines(const Chain& chain, const ChainStepSolution& step)
+std::vector<std::string> CurrentLines(const Chain& chain, const ChainStepSolution& step)
 {
     const CurrentTriangle& triangle = step.triangle;
-    const QString rate = Decimal(chain.CurrentRate());
-    const QString speed = Decimal(chain.Speed());
-    const QString set = FormatCourse(chain.currentSet);
-    QStringList lines{QStringLiteral("Strøm: strømmen sætter mod %1 med %2 knob, og skibets fart "
-                                     "gennem vandet er %3 knob.")
-                          .arg(set, rate, speed)};
-    const QString name = ChainCourseName(step.toCourse);
+    const std::string rate = Decimal(chain.CurrentRate());
+    const std::string speed = Decimal(chain.Speed());
+    const std::string set = FormatCourse(chain.currentSet);
+    std::vector<std::string> lines{"Strøm: strømmen sætter mod " + set + " med " + rate +
+                                   " knob, og skibets fart gennem vandet er " + speed + " knob."};
+    const std::string name = ChainCourseName(step.toCourse);
     if (chain.direction == ChainDirection::ChartToCompass) {
-        const QString beh = FormatCourse(step.from);
-        lines << QStringLiteral("Vinklen mellem Beh.K.rv. og Sejl.K.rv. = asin(%1 · sin(%2 − %3) / "
-                                "%4) = %5°.")
-                     .arg(rate, set, beh, speed, Decimal(triangle.correction, 2));
-        lines << QStringLiteral("%1 = %2 %3 %4° = %5 ≈ %6.")
-                     .arg(name, beh, triangle.correction < 0 ? QStringLiteral("+") : QString(Minus),
-                          Decimal(std::abs(triangle.correction), 2),
-                          FractionalCourse(triangle.waterCourse), FormatCourse(step.course));
-        lines << QStringLiteral("Fart over grunden = %1 · cos(%2°) + %3 · cos(%4 − %5) = %6 knob.")
-                     .arg(speed, Decimal(triangle.correction, 2), rate, set, beh,
-                          Decimal(triangle.groundSpeed));
+        const std::string beh = FormatCourse(step.from);
+        lines.push_back("Vinklen mellem Beh.K.rv. og Sejl.K.rv. = asin(" + rate + " · sin(" + set +
+                        " − " + beh + ") / " + speed + ") = " + Decimal(triangle.correction, 2) +
+                        "°.");
+        lines.push_back(name + " = " + beh + " " + (triangle.correction < 0 ? "+" : Minus) + " " +
+                        Decimal(std::abs(triangle.correction), 2) +
+                        "° = " + FractionalCourse(triangle.waterCourse) + " ≈ " +
+                        FormatCourse(step.course) + ".");
+        lines.push_back("Fart over grunden = " + speed + " · cos(" +
+                        Decimal(triangle.correction, 2) + "°) + " + rate + " · cos(" + set + " − " +
+                        beh + ") = " + Decimal(triangle.groundSpeed) + " knob.");
         return lines;
     }
-    const QString sejl = FormatCourse(step.from);
-    lines << QStringLiteral("Læg de to fartvektorer sammen. Mod nord: %1 · cos(%2) + %3 · cos(%4) "
-                            "= %5 knob. Mod øst: %1 · sin(%2) + %3 · sin(%4) = %6 knob.")
-                 .arg(speed, sejl, rate, set, Decimal(triangle.north, 2),
-                      Decimal(triangle.east, 2));
-    lines << QStringLiteral("%1 er summens retning, %2 ≈ %3, og farten over grunden er dens "
-                            "længde, %4 knob.")
-                 .arg(name, FractionalCourse(triangle.groundCourse), FormatCourse(step.course),
-                      Decimal(triangle.groundSpeed));
+    const std::string sejl = FormatCourse(step.from);
+    lines.push_back("Læg de to fartvektorer sammen. Mod nord: " + speed + " · cos(" + sejl +
+                    ") + " + rate + " · cos(" + set + ") = " + Decimal(triangle.north, 2) +
+                    " knob. Mod øst: " + speed + " · sin(" + sejl + ") + " + rate + " · sin(" +
+                    set + ") = " + Decimal(triangle.east, 2) + " knob.");
+    lines.push_back(name + " er summens retning, " + FractionalCourse(triangle.groundCourse) +
+                    " ≈ " + FormatCourse(step.course) +
+                    ", og farten over grunden er dens længde, " + Decimal(triangle.groundSpeed) +
+                    " knob.");
     return lines;
 }
 
-QStringList LeewayLines(const Chain& chain, const ChainStepSolution& step)
+std::vector<std::string> LeewayLines(const Chain& chain, const ChainStepSolution& step)
 {
     const int windFrom = CompassPointToBearing(chain.windPoint);
-    QString wind = QStringLiteral("Afdrift: vinden kommer fra %1 (%2)")
-                       .arg(chain.windPoint, FormatCourse(windFrom));
+    std::string wind =
+        "Afdrift: vinden kommer fra " + chain.windPoint + " (" + FormatCourse(windFrom) + ")";
     if (step.drift == SetSide::None) {
-        wind += QStringLiteral(" lige forfra, og rettelsen trækkes fra.");
+        wind += " lige forfra, og rettelsen trækkes fra.";
     } else {
         const SetSide windward = step.drift == SetSide::Port ? SetSide::Starboard : SetSide::Port;
-        wind += QStringLiteral(" ind om %1 og driver skibet mod %2.")
-                    .arg(SideName(windward), SideName(step.drift));
+        wind +=
+            " ind om " + SideName(windward) + " og driver skibet mod " + SideName(step.drift) + ".";
     }
-    const QString rule = chain.direction == ChainDirection::ChartToCompass
-                             ? QStringLiteral("Styr op i vinden")
-                             : QStringLiteral("Skibet følger afdriften");
-    return {wind, QStringLiteral("%1: %2 = %3.")
-                      .arg(rule, ChainCourseName(step.toCourse), Sum(step.from, step.course))};
+    const std::string rule = chain.direction == ChainDirection::ChartToCompass
+                                 ? "Styr op i vinden"
+                                 : "Skibet følger afdriften";
+    return {wind, rule + ": " + ChainCourseName(step.toCourse) + " = " +
+                      Sum(step.from, step.course) + "."};
 }
 
-QStringList VariationLines(const Chain& chain, const ChainStepSolution& step)
+std::vector<std::string> VariationLines(const Chain& chain, const ChainStepSolution& step)
 {
     const bool towardsCompass = chain.direction == ChainDirection::ChartToCompass;
-    return {QStringLiteral("Misvisning: %1° %2 (%3). %4: %5 = %6.")
-                .arg(std::abs(chain.variation))
-                .arg(EastOrWest(chain.variation), SignedDegreesText(chain.variation),
-                     TowardsText(towardsCompass), ChainCourseName(step.toCourse),
-                     Sum(step.from, step.course))};
+    return {"Misvisning: " + std::to_string(std::abs(chain.variation)) + "° " +
+            EastOrWest(chain.variation) + " (" + SignedDegreesText(chain.variation) + "). " +
+            TowardsText(towardsCompass) + ": " + ChainCourseName(step.toCourse) + " = " +
+            Sum(step.from, step.course) + "."};
 }
 
-QStringList DeviationLines(const Chain& chain, const ChainStepSolution& step)
+std::vector<std::string> DeviationLines(const Chain& chain, const ChainStepSolution& step)
 {
     const bool towardsCompass = chain.direction == ChainDirection::ChartToCompass;
     const DeviationReading& reading = step.reading;
@@ -135,116 +163,111 @@ QStringList DeviationLines(const Chain& chain, const ChainStepSolution& step)
     const auto deviation = [&](int row) {
         return chain.table.deviation[static_cast<std::size_t>(row)];
     };
-    const QString entered = QStringLiteral("Deviation: %1 %2")
-                                .arg(ChainCourseName(step.fromCourse), FormatCourse(step.from));
-    QStringList lines;
+    const std::string entered =
+        "Deviation: " + ChainCourseName(step.fromCourse) + " " + FormatCourse(step.from);
+    std::vector<std::string> lines;
     if (reading.onRow()) {
-        lines << QStringLiteral("%1 står i tabellen med deviation %2.")
-                     .arg(entered, SignedDegreesText(reading.rounded));
+        lines.push_back(entered + " står i tabellen med deviation " +
+                        SignedDegreesText(reading.rounded) + ".");
     } else {
         const int lower = deviation(reading.lowerRow);
         const int upper = deviation(reading.upperRow);
-        lines << QStringLiteral("%1 ligger i tabellen mellem %2 (%3) og %4 (%5).")
-                     .arg(entered, FormatCourse(column(reading.lowerRow)), SignedDegreesText(lower),
-                          FormatCourse(column(reading.upperRow)), SignedDegreesText(upper));
+        lines.push_back(entered + " ligger i tabellen mellem " +
+                        FormatCourse(column(reading.lowerRow)) + " (" + SignedDegreesText(lower) +
+                        ") og " + FormatCourse(column(reading.upperRow)) + " (" +
+                        SignedDegreesText(upper) + ").");
         if (lower == upper) {
-            lines << QStringLiteral("Begge rækker har samme deviation, %1.")
-                         .arg(SignedDegreesText(lower));
+            lines.push_back("Begge rækker har samme deviation, " + SignedDegreesText(lower) + ".");
         } else {
-            QString exact = Decimal(reading.exact, 2);
+            std::string exact = Decimal(reading.exact, 2);
             if (reading.exact > 0)
-                exact.prepend(QLatin1Char('+'));
-            lines << QStringLiteral("Deviation = %1 + %2/%3 · (%4) = %5° ≈ %6.")
-                         .arg(SignedDegreesText(lower))
-                         .arg(reading.offset)
-                         .arg(reading.span)
-                         .arg(SignedDegreesText(upper - lower), exact,
-                              SignedDegreesText(reading.rounded));
+                exact.insert(exact.begin(), '+');
+            lines.push_back("Deviation = " + SignedDegreesText(lower) + " + " +
+                            std::to_string(reading.offset) + "/" + std::to_string(reading.span) +
+                            " · (" + SignedDegreesText(upper - lower) + ") = " + exact + "° ≈ " +
+                            SignedDegreesText(reading.rounded) + ".");
         }
     }
-    lines << QStringLiteral("%1: %2 = %3.")
-                 .arg(TowardsText(towardsCompass), ChainCourseName(step.toCourse),
-                      Sum(step.from, step.course));
+    lines.push_back(TowardsText(towardsCompass) + ": " + ChainCourseName(step.toCourse) + " = " +
+                    Sum(step.from, step.course) + ".");
     return lines;
+}
+
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
 }
 } // namespace
 
-QString KnotsText(int tenths)
+std::string KnotsText(int tenths)
 {
-    return QStringLiteral("%1 knob").arg(Decimal(tenths / 10.0));
+    return Decimal(tenths / 10.0) + " knob";
 }
 
-QString NamedCourseText(ChainCourse course, int value)
+std::string NamedCourseText(ChainCourse course, int value)
 {
-    return QStringLiteral("%1 %2").arg(ChainCourseName(course), FormatCourse(value));
+    return ChainCourseName(course) + " " + FormatCourse(value);
 }
 
-QString SignedDegreesText(int degrees)
+std::string SignedDegreesText(int degrees)
 {
     if (degrees == 0)
-        return QStringLiteral("0°");
-    return QStringLiteral("%1%2°")
-        .arg(degrees < 0 ? QString(Minus) : QStringLiteral("+"))
-        .arg(std::abs(degrees));
+        return "0°";
+    return (degrees < 0 ? Minus : "+") + std::to_string(std::abs(degrees)) + "°";
 }
 
-QString DirectionText(ChainDirection direction)
+std::string DirectionText(ChainDirection direction)
 {
-    return direction == ChainDirection::ChartToCompass ? QStringLiteral("Fra søkort til kompas")
-                                                       : QStringLiteral("Fra kompas til søkort");
+    return direction == ChainDirection::ChartToCompass ? "Fra søkort til kompas"
+                                                       : "Fra kompas til søkort";
 }
 
-QStringList GivenTexts(const Chain& chain)
+std::vector<std::string> GivenTexts(const Chain& chain)
 {
     return {
         NamedCourseText(GivenCourseOf(chain.direction), chain.givenCourse),
-        QStringLiteral("Strømmen sætter mod %1 med %2")
-            .arg(FormatCourse(chain.currentSet), KnotsText(chain.currentRateTenths)),
-        QStringLiteral("Fart gennem vandet %1").arg(KnotsText(chain.speedTenths)),
-        QStringLiteral("Vinden kommer fra %1, afdrift %2°").arg(chain.windPoint).arg(chain.leeway),
-        QStringLiteral("Misvisning %1° %2")
-            .arg(std::abs(chain.variation))
-            .arg(EastOrWest(chain.variation)),
+        "Strømmen sætter mod " + FormatCourse(chain.currentSet) + " med " +
+            KnotsText(chain.currentRateTenths),
+        "Fart gennem vandet " + KnotsText(chain.speedTenths),
+        "Vinden kommer fra " + chain.windPoint + ", afdrift " + std::to_string(chain.leeway) + "°",
+        "Misvisning " + std::to_string(std::abs(chain.variation)) + "° " +
+            EastOrWest(chain.variation),
     };
 }
 
-QString MarkText(const ChainStepResult& step)
+std::string MarkText(const ChainStepResult& step)
 {
     if (!step.right)
-        return QStringLiteral("Forkert, rigtigt er %1").arg(FormatCourse(step.rightCourse));
+        return "Forkert, rigtigt er " + FormatCourse(step.rightCourse);
     if (step.followsSlip)
-        return QStringLiteral("Rigtigt regnet videre fra dit svar");
-    return QStringLiteral("Rigtigt");
+        return "Rigtigt regnet videre fra dit svar";
+    return "Rigtigt";
 }
 
-QStringList WorkedChain(const Chain& chain)
+std::vector<std::string> WorkedChain(const Chain& chain)
 {
-    const QList<ChainStepSolution> steps = SolveChain(chain);
-    QStringList lines{QStringLiteral("%1: %2 %3.")
-                          .arg(DirectionText(chain.direction),
-                               ChainCourseName(GivenCourseOf(chain.direction)),
-                               FormatCourse(chain.givenCourse))};
-    QString summary =
-        QStringLiteral("Kæden: %1 %2")
-            .arg(ChainCourseName(GivenCourseOf(chain.direction)), FormatCourse(chain.givenCourse));
+    const std::vector<ChainStepSolution> steps = SolveChain(chain);
+    const std::string given =
+        ChainCourseName(GivenCourseOf(chain.direction)) + " " + FormatCourse(chain.givenCourse);
+    std::vector<std::string> lines{DirectionText(chain.direction) + ": " + given + "."};
+    std::string summary = "Kæden: " + given;
     for (const ChainStepSolution& step : steps) {
         switch (step.step) {
         case ChainStep::Current:
-            lines << CurrentLines(chain, step);
+            Append(lines, CurrentLines(chain, step));
             break;
         case ChainStep::Leeway:
-            lines << LeewayLines(chain, step);
+            Append(lines, LeewayLines(chain, step));
             break;
         case ChainStep::Variation:
-            lines << VariationLines(chain, step);
+            Append(lines, VariationLines(chain, step));
             break;
         case ChainStep::Deviation:
-            lines << DeviationLines(chain, step);
+            Append(lines, DeviationLines(chain, step));
             break;
         }
-        summary += QStringLiteral(" → %1 %2")
-                       .arg(ChainCourseName(step.toCourse), FormatCourse(step.course));
+        summary += " → " + ChainCourseName(step.toCourse) + " " + FormatCourse(step.course);
     }
-    lines << summary + QLatin1Char('.');
+    lines.push_back(summary + ".");
     return lines;
 }

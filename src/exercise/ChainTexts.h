@@ -5,20 +5,20 @@
 #include "exercise/Chain.h"
 #include "exercise/ChainMarking.h"
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
-QString KnotsText(int tenths);
+std::string KnotsText(int tenths);
 // A course with its name: "Beh.K.rv. 090°".
-QString NamedCourseText(ChainCourse course, int value);
+std::string NamedCourseText(ChainCourse course, int value);
 // A deviation or variation with its sign: "+2°", "−3°", "0°".
-QString SignedDegreesText(int degrees);
-QString DirectionText(ChainDirection direction);
+std::string SignedDegreesText(int degrees);
+std::string DirectionText(ChainDirection direction);
 
 // The givens, one line each, such as "Beh.K.rv. 090°".
-QStringList GivenTexts(const Chain& chain);
+std::vector<std::string> GivenTexts(const Chain& chain);
 
-QString MarkText(const ChainStepResult& step);
+std::string MarkText(const ChainStepResult& step);
 
 // The right chain from the given course, every step with its numbers.
-QStringList WorkedChain(const Chain& chain);
+std::vector<std::string> WorkedChain(const Chain& chain);

@@ -2,40 +2,61 @@
 #include "exercise/CompassPoint.h"
 
 #include "support/Random.h"
+#include "support/UTexts.h"
 
-#include <QLocale>
 #include <array>
 
 namespace
 {
 struct CompassPoint {
-    const char16_t* name;
+    const char* name;
     int bearing;
 };
 
 constexpr std::array<CompassPoint, 8> CompassPoints{{
-    {u"N", 0},
-    {u"NØ", 45},
-    {u"Ø", 90},
-    {u"SØ", 135},
-    {u"S", 180},
-    {u"SV", 225},
-    {u"V", 270},
-    {u"NV", 315},
+    {"N", 0},
+    {"NØ", 45},
+    {"Ø", 90},
+    {"SØ", 135},
+    {"S", 180},
+    {"SV", 225},
+    {"V", 270},
+    {"NV", 315},
 }};
+
+// The capital of every small letter that can spell a point, the long s
+// included, as Danish capitalisation has it; other characters as they are.
+std::string PointLetters(const std::string& name)
+{
+    std::string upper;
+    std::size_t index = 0;
+    while (index < name.size()) {
+        const std::size_t start = index;
+        const char32_t c = ReadCharacter(name, index);
+        if (c >= U'a' && c <= U'z')
+            upper += static_cast<char>(c - U'a' + U'A');
+        else if (c == U'ø')
+            upper += "Ø";
+        else if (c == U'ſ')
+            upper += 'S';
+        else
+            upper += name.substr(start, index - start);
+    }
+    return upper;
+}
 } // namespace
 
-int CompassPointToBearing(const QString& name)
+int CompassPointToBearing(const std::string& name)
 {
-    const QString upper = QLocale(QLocale::Danish).toUpper(name);
+    const std::string upper = PointLetters(name);
     for (const CompassPoint& point : CompassPoints) {
-        if (upper == QString::fromUtf16(point.name))
+        if (upper == point.name)
             return point.bearing;
     }
     return -1;
 }
 
-QString RandomCompassPoint()
+std::string RandomCompassPoint()
 {
-    return QString::fromUtf16(CompassPoints[static_cast<std::size_t>(Random(8))].name);
+    return CompassPoints[static_cast<std::size_t>(Random(8))].name;
 }

@@ -95,7 +95,7 @@ void GenerateNorthExercise(ExerciseState& exercise, int maximumCorrection)
     exercise.FGivenCourse = Random(359) + 1;
     exercise.FCorrection = Random(maximumCorrection) + 1;
     const bool east = Random(2) == 1;
-    exercise.FFactorText = east ? QStringLiteral("ø.") : QStringLiteral("v.");
+    exercise.FFactorText = east ? "ø." : "v.";
     exercise.FFactorAngle = east ? exercise.FCorrection : -exercise.FCorrection;
     SetRightAnswer(exercise, MinusIsRight(exercise.FExerciseType, exercise.FGivenCourse,
                                           exercise.FFactorAngle));

@@ -3,12 +3,12 @@
 
 #include "exercise/ExerciseType.h"
 
-#include <QString>
+#include <string>
 
 struct ExerciseState {
     ExerciseType FExerciseType = 0;
     int FGivenCourse = 0;
-    QString FFactorText;
+    std::string FFactorText;
     int FFactorAngle = 0;
     int FCorrection = 0;
     int FRightCourse = 0;

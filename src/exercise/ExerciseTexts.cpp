@@ -8,21 +8,21 @@
 
 namespace
 {
-const QString BehK = QStringLiteral("Beh.K.");
-const QString SejlK = QStringLiteral("Sejl.K.");
-const QString StK = QStringLiteral("St.K.");
-const QString Strom = QStringLiteral("Strøm");
-const QString Afdr = QStringLiteral("Afdr.");
+const std::string BehK = "Beh.K.";
+const std::string SejlK = "Sejl.K.";
+const std::string StK = "St.K.";
+const std::string Strom = "Strøm";
+const std::string Afdr = "Afdr.";
 
-const QString Rv = QStringLiteral("rv.");
-const QString Mv = QStringLiteral("mv.");
-const QString Dv = QStringLiteral("dv.");
+const std::string Rv = "rv.";
+const std::string Mv = "mv.";
+const std::string Dv = "dv.";
 
 struct TypeTexts {
-    QString task;
-    QString givenName;
-    QString rightName;
-    QString factorStem;
+    std::string task;
+    std::string givenName;
+    std::string rightName;
+    std::string factorStem;
 };
 
 const std::array<TypeTexts, 8>& TypeTable()
@@ -30,12 +30,12 @@ const std::array<TypeTexts, 8>& TypeTable()
     static const std::array<TypeTexts, 8> table{{
         {Strom, BehK + Rv, SejlK + Rv, Strom},
         {Strom, SejlK + Rv, BehK + Rv, Strom},
-        {QStringLiteral("Afdrift"), SejlK + Rv, StK + Rv, Afdr},
-        {QStringLiteral("Afdrift"), StK + Rv, SejlK + Rv, Afdr},
-        {QStringLiteral("Misvisning"), StK + Rv, StK + Mv, Mv},
-        {QStringLiteral("Misvisning"), StK + Mv, StK + Rv, Mv},
-        {QStringLiteral("Deviation"), StK + Mv, StK + Dv, Dv},
-        {QStringLiteral("Deviation"), StK + Dv, StK + Mv, Dv},
+        {"Afdrift", SejlK + Rv, StK + Rv, Afdr},
+        {"Afdrift", StK + Rv, SejlK + Rv, Afdr},
+        {"Misvisning", StK + Rv, StK + Mv, Mv},
+        {"Misvisning", StK + Mv, StK + Rv, Mv},
+        {"Deviation", StK + Mv, StK + Dv, Dv},
+        {"Deviation", StK + Dv, StK + Mv, Dv},
     }};
     return table;
 }
@@ -52,13 +52,12 @@ ExerciseTexts TextsFor(const ExerciseState& exercise)
         // Current and leeway name a compass point in brackets; the norths
         // carry east or west straight after the stem.
         const ExerciseFamily family = FamilyOf(exercise.FExerciseType);
-        texts.factor =
-            family == ExerciseFamily::Current || family == ExerciseFamily::Leeway
-                ? row.factorStem + QStringLiteral("(") + exercise.FFactorText + QStringLiteral(")")
-                : row.factorStem + exercise.FFactorText;
+        texts.factor = family == ExerciseFamily::Current || family == ExerciseFamily::Leeway
+                           ? row.factorStem + "(" + exercise.FFactorText + ")"
+                           : row.factorStem + exercise.FFactorText;
     }
-    texts.plusCaption = QString::number(PlusCourse(exercise));
-    texts.minusCaption = QString::number(MinusCourse(exercise));
+    texts.plusCaption = std::to_string(PlusCourse(exercise));
+    texts.minusCaption = std::to_string(MinusCourse(exercise));
     texts.rightValue = exercise.FMinusIsRight ? texts.minusCaption : texts.plusCaption;
     return texts;
 }

@@ -3,16 +3,16 @@
 
 #include "exercise/ExerciseState.h"
 
-#include <QString>
+#include <string>
 
 struct ExerciseTexts {
-    QString task;         // the family
-    QString givenName;    // the course that is given
-    QString factor;       // the correcting factor, e.g. "Strøm(NØ)" or "mv.ø."
-    QString rightName;    // the course asked for
-    QString plusCaption;  // given course + correction
-    QString minusCaption; // given course - correction
-    QString rightValue;   // the caption of the button that holds the right answer
+    std::string task;         // the family
+    std::string givenName;    // the course that is given
+    std::string factor;       // the correcting factor, e.g. "Strøm(NØ)" or "mv.ø."
+    std::string rightName;    // the course asked for
+    std::string plusCaption;  // given course + correction
+    std::string minusCaption; // given course - correction
+    std::string rightValue;   // the caption of the button that holds the right answer
 };
 
 ExerciseTexts TextsFor(const ExerciseState& exercise);

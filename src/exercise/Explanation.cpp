@@ -7,66 +7,60 @@
 
 namespace
 {
-const QChar MinusSign(0x2212);
+const std::string MinusSign = "−";
 
-QString Arithmetic(const ExerciseState& exercise, const QString& rightName)
+std::string Arithmetic(const ExerciseState& exercise, const std::string& rightName)
 {
     const int raw = exercise.FMinusIsRight ? exercise.FGivenCourse - exercise.FCorrection
                                            : exercise.FGivenCourse + exercise.FCorrection;
     // Courses as the exam writes them; the correction and the turn of 360 are plain degrees.
-    QString line = QStringLiteral("%1 = %2 %3 %4°")
-                       .arg(rightName, FormatCourse(exercise.FGivenCourse),
-                            exercise.FMinusIsRight ? QString(MinusSign) : QStringLiteral("+"))
-                       .arg(exercise.FCorrection);
+    std::string line = rightName + " = " + FormatCourse(exercise.FGivenCourse) + " " +
+                       (exercise.FMinusIsRight ? MinusSign : "+") + " " +
+                       std::to_string(exercise.FCorrection) + "°";
     // Past north the turn of 360 is written out, so the equation stays true.
     if (raw >= 360)
-        line += QStringLiteral(" %1 360°").arg(MinusSign);
+        line += " " + MinusSign + " 360°";
     else if (raw < 0)
-        line += QStringLiteral(" + 360°");
-    return line + QStringLiteral(" = %1").arg(FormatCourse(exercise.FRightCourse));
+        line += " + 360°";
+    return line + " = " + FormatCourse(exercise.FRightCourse);
 }
 
-QString SideName(bool port)
+std::string SideName(bool port)
 {
-    return port ? QStringLiteral("bagbord") : QStringLiteral("styrbord");
+    return port ? "bagbord" : "styrbord";
 }
 
-QStringList CurrentRule(const ExerciseState& exercise)
-{
-    const bool port = SideSetTowards(exercise.FGivenCourse, exercise.FFactorAngle) == SetSide::Port;
-    const QString set = QStringLiteral("Strømmen sætter mod %1: ").arg(SideName(port));
-    return {set + (GoesTowardsCompass(exercise.FExerciseType)
-                       ? QStringLiteral("hold op mod strømmen.")
-                       : QStringLiteral("skibet følger med strømmen."))};
-}
-
-QStringList LeewayRule(const ExerciseState& exercise)
+std::vector<std::string> CurrentRule(const ExerciseState& exercise)
 {
     const bool port = SideSetTowards(exercise.FGivenCourse, exercise.FFactorAngle) == SetSide::Port;
-    const QString drift = QStringLiteral("Vinden kommer ind om %1 og driver skibet mod %2: ")
-                              .arg(SideName(!port), SideName(port));
-    return {drift + (GoesTowardsCompass(exercise.FExerciseType)
-                         ? QStringLiteral("styr op i vinden.")
-                         : QStringLiteral("skibet følger afdriften."))};
+    const std::string set = "Strømmen sætter mod " + SideName(port) + ": ";
+    return {set + (GoesTowardsCompass(exercise.FExerciseType) ? "hold op mod strømmen."
+                                                              : "skibet følger med strømmen.")};
 }
 
-QStringList NorthRule(const ExerciseState& exercise, const QString& name)
+std::vector<std::string> LeewayRule(const ExerciseState& exercise)
+{
+    const bool port = SideSetTowards(exercise.FGivenCourse, exercise.FFactorAngle) == SetSide::Port;
+    const std::string drift = "Vinden kommer ind om " + SideName(!port) + " og driver skibet mod " +
+                              SideName(port) + ": ";
+    return {drift + (GoesTowardsCompass(exercise.FExerciseType) ? "styr op i vinden."
+                                                                : "skibet følger afdriften.")};
+}
+
+std::vector<std::string> NorthRule(const ExerciseState& exercise, const std::string& name)
 {
     const bool east = exercise.FFactorAngle > 0;
-    return {QStringLiteral("%1 er %2° %3.")
-                .arg(name)
-                .arg(exercise.FCorrection)
-                .arg(east ? QStringLiteral("østlig (+)")
-                          : QStringLiteral("vestlig (%1)").arg(MinusSign)),
+    return {name + " er " + std::to_string(exercise.FCorrection) + "° " +
+                (east ? "østlig (+)" : "vestlig (" + MinusSign + ")") + ".",
             GoesTowardsCompass(exercise.FExerciseType)
-                ? QStringLiteral("Fra søkort mod kompas bruges modsat fortegn.")
-                : QStringLiteral("Fra kompas mod søkort bruges samme fortegn.")};
+                ? "Fra søkort mod kompas bruges modsat fortegn."
+                : "Fra kompas mod søkort bruges samme fortegn."};
 }
 } // namespace
 
-QStringList ExplanationFor(const ExerciseState& exercise)
+std::vector<std::string> ExplanationFor(const ExerciseState& exercise)
 {
-    QStringList lines;
+    std::vector<std::string> lines;
     switch (FamilyOf(exercise.FExerciseType)) {
     case ExerciseFamily::Current:
         lines = CurrentRule(exercise);
@@ -75,15 +69,15 @@ QStringList ExplanationFor(const ExerciseState& exercise)
         lines = LeewayRule(exercise);
         break;
     case ExerciseFamily::Variation:
-        lines = NorthRule(exercise, QStringLiteral("Misvisningen"));
+        lines = NorthRule(exercise, "Misvisningen");
         break;
     case ExerciseFamily::Deviation:
-        lines = NorthRule(exercise, QStringLiteral("Deviationen"));
+        lines = NorthRule(exercise, "Deviationen");
         break;
     case ExerciseFamily::None:
         // No type, no rule and no course to name.
         return {};
     }
-    lines.append(Arithmetic(exercise, TextsFor(exercise).rightName));
+    lines.push_back(Arithmetic(exercise, TextsFor(exercise).rightName));
     return lines;
 }

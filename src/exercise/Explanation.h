@@ -4,6 +4,7 @@
 
 #include "exercise/ExerciseState.h"
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
-QStringList ExplanationFor(const ExerciseState& exercise);
+std::vector<std::string> ExplanationFor(const ExerciseState& exercise);

@@ -26,7 +26,7 @@ StudentAnswer ButtonAnswer(const ExerciseState& exercise, bool minus)
                        AnswerMode::Buttons);
 }
 
-QString AnsweredLine(const StudentAnswer& answer)
+std::string AnsweredLine(const StudentAnswer& answer)
 {
-    return QStringLiteral("Du svarede %1.").arg(FormatCourse(answer.course));
+    return "Du svarede " + FormatCourse(answer.course) + ".";
 }

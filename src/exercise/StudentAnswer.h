@@ -4,7 +4,7 @@
 
 #include "exercise/ExerciseState.h"
 
-#include <QString>
+#include <string>
 
 // How an answer was given: by the plus and minus buttons or by typing the course. The values
 // are fixed, so a stored answer keeps its meaning.
@@ -27,4 +27,4 @@ StudentAnswer JudgeAnswer(const ExerciseState& exercise, int course, AnswerMode 
 StudentAnswer ButtonAnswer(const ExerciseState& exercise, bool minus);
 
 // The first line of the explanation: "Du svarede 255°."
-QString AnsweredLine(const StudentAnswer& answer);
+std::string AnsweredLine(const StudentAnswer& answer);

@@ -12,7 +12,7 @@
 #include "forms/TStopDlg.h"
 #include "forms/Translation.h"
 
-#include "support/RawImage.h"
+#include "desktop/RawImage.h"
 
 #include <QApplication>
 #include <QIcon>

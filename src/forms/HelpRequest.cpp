@@ -2,8 +2,8 @@
 // user why it cannot.
 #include "forms/HelpRequest.h"
 
+#include "desktop/DataFolder.h"
 #include "forms/HelpViewer.h"
-#include "support/DataFolder.h"
 #include "support/ui/UMessages.h"
 
 #include <QApplication>

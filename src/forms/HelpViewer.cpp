@@ -1,9 +1,10 @@
 // The help window and the browser that draws the compass figures.
 #include "forms/HelpViewer.h"
 
+#include "desktop/CoreTypes.h"
+#include "desktop/PainterCanvas.h"
 #include "exercise/ExerciseState.h"
 #include "sketch/ExerciseSketch.h"
-#include "sketch/PainterCanvas.h"
 #include "sketch/Ugraph.h"
 
 #include <QDesktopServices>
@@ -46,12 +47,12 @@ QImage RenderSketch(const QUrl& url, const QPalette& palette)
     const bool answered = query.queryItemValue(QStringLiteral("answered")) == QLatin1String("1");
 
     QImage image(SketchSize, SketchSize, QImage::Format_RGB32);
-    image.fill(SketchBackground);
+    image.fill(ToQt(SketchBackground));
     QPainter painter(&image);
     QFont font(QStringLiteral("System"));
     font.setPixelSize(13);
     painter.setFont(font);
-    painter.setBackground(SketchBackground);
+    painter.setBackground(ToQt(SketchBackground));
     painter.setBackgroundMode(Qt::OpaqueMode);
     TPainterCanvas canvas(painter, palette.color(QPalette::WindowText));
     DrawSketch(canvas, state);

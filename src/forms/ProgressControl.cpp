@@ -2,14 +2,15 @@
 // the windows, hand answers to the keeper and open the progress window.
 #include "forms/ProgressControl.h"
 
+#include "desktop/Clock.h"
+#include "desktop/CoreTypes.h"
 #include "exercise/ChainMarking.h"
 #include "forms/Forms.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TProgressDlg.h"
 #include "forms/TStevnaroForm.h"
-#include "progress/Leitner.h"
 #include "progress/ProgressKeeper.h"
-#include "support/Clock.h"
+#include "support/Leitner.h"
 #include "support/Random.h"
 #include "support/ui/MessageBox.h"
 
@@ -35,7 +36,7 @@ AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool righ
     record.time = Now().toLocalTime();
     record.kind = static_cast<int>(exercise.FExerciseType);
     record.givenCourse = exercise.FGivenCourse;
-    record.factorText = exercise.FFactorText;
+    record.factorText = ToQt(exercise.FFactorText);
     record.correction = exercise.FCorrection;
     record.rightCourse = exercise.FRightCourse;
     record.answer = answer;
@@ -165,7 +166,7 @@ void TProgressControl::RecordChain(const ChainResult& result)
         AnswerRecord record;
         record.time = now;
         record.kind = ChainStepKind;
-        record.stepName = step.stepName;
+        record.stepName = ToQt(step.stepName);
         record.givenCourse = step.givenCourse;
         // The signed turn from the course worked from to the right one.
         record.correction = (step.rightCourse - step.givenCourse + 540) % 360 - 180;

@@ -2,12 +2,13 @@
 // the chain, its marking and its texts come from src/exercise.
 #include "forms/TChainForm.h"
 
+#include "desktop/CoreTypes.h"
+#include "desktop/PainterCanvas.h"
 #include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
 #include "forms/HelpRequest.h"
 #include "forms/TPaintBox.h"
 #include "sketch/ChainSketch.h"
-#include "sketch/PainterCanvas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -197,7 +198,7 @@ void TChainForm::CreateControls()
 
     PbSkitse = new TPaintBox(content);
     PbSkitse->setObjectName(QStringLiteral("PbSkitse"));
-    PbSkitse->setFixedSize(ChainSketchSize);
+    PbSkitse->setFixedSize(ChainSketchWidth, ChainSketchHeight);
     QPalette white = PbSkitse->palette();
     white.setColor(QPalette::Window, Qt::white);
     PbSkitse->setPalette(white);
@@ -239,7 +240,7 @@ void TChainForm::NewChain()
 
 void TChainForm::ShowChain()
 {
-    const QStringList givens = GivenTexts(FChain);
+    const QStringList givens = ToQt(GivenTexts(FChain));
     for (qsizetype i = 0; i < LbGivet.size(); ++i)
         SetText(LbGivet[i], givens.value(i));
 
@@ -247,9 +248,9 @@ void TChainForm::ShowChain()
         const int column = 3 * (i / TableRowsPerHalf);
         const int row = i % TableRowsPerHalf;
         const QStringList cells{
-            FormatCourse(FChain.table.CompassCourse(i)),
-            SignedDegreesText(FChain.table.deviation[static_cast<std::size_t>(i)]),
-            FormatCourse(FChain.table.MagneticCourse(i))};
+            ToQt(FormatCourse(FChain.table.CompassCourse(i))),
+            ToQt(SignedDegreesText(FChain.table.deviation[static_cast<std::size_t>(i)])),
+            ToQt(FormatCourse(FChain.table.MagneticCourse(i)))};
         for (int cell = 0; cell < 3; ++cell) {
             auto* item = new QTableWidgetItem(cells[cell]);
             item->setTextAlignment(Qt::AlignCenter);
@@ -257,9 +258,9 @@ void TChainForm::ShowChain()
         }
     }
 
-    const QList<ChainCourse> courses = CoursesToFind(FChain.direction);
+    const std::vector<ChainCourse> courses = CoursesToFind(FChain.direction);
     for (int i = 0; i < ChainStepCount; ++i) {
-        const QString name = ChainCourseName(courses[i]);
+        const QString name = ToQt(ChainCourseName(courses[static_cast<std::size_t>(i)]));
         LbKurs[i]->setText(name);
         EdKurs[i]->clear();
         EdKurs[i]->setReadOnly(false);
@@ -280,15 +281,15 @@ void TChainForm::BtRetClick()
 {
     if (FChecked)
         return;
-    QList<int> answers;
+    std::vector<int> answers;
     for (QLineEdit* field : EdKurs) {
-        const std::optional<int> course = ParseCourse(field->text());
+        const std::optional<int> course = ParseCourse(ToCore(field->text()));
         if (!course) {
-            SetText(LbBesked, CourseInputMessage());
+            SetText(LbBesked, ToQt(CourseInputMessage()));
             field->setFocus();
             return;
         }
-        answers.append(*course);
+        answers.push_back(*course);
     }
     SetText(LbBesked, QString());
     FChecked = true;
@@ -305,22 +306,22 @@ void TChainForm::BtRetClick()
 
 void TChainForm::ShowResult(const ChainResult& result)
 {
-    for (qsizetype i = 0; i < result.steps.size(); ++i) {
-        const ChainStepResult& step = result.steps[i];
-        const QString mark = MarkText(step);
+    for (qsizetype i = 0; i < qsizetype(result.steps.size()); ++i) {
+        const ChainStepResult& step = result.steps[static_cast<std::size_t>(i)];
+        const QString mark = ToQt(MarkText(step));
         SetText(LbMaerke[i], mark);
-        LbMaerke[i]->setAccessibleName(QStringLiteral("%1 %2").arg(step.stepName, mark));
+        LbMaerke[i]->setAccessibleName(QStringLiteral("%1 %2").arg(ToQt(step.stepName), mark));
         SetColor(LbMaerke[i], step.right ? RightColor : WrongColor);
         EdKurs[i]->setReadOnly(true);
         EdKurs[i]->setAccessibleDescription(
-            QStringLiteral("Dit svar %1. %2").arg(FormatCourse(step.answer), mark));
+            QStringLiteral("Dit svar %1. %2").arg(ToQt(FormatCourse(step.answer)), mark));
     }
-    const QStringList worked = WorkedChain(FChain);
+    const QStringList worked = ToQt(WorkedChain(FChain));
     LbGennemregning->setText(worked.join(QLatin1Char('\n')));
     const ChainSketchLayout layout = LayOutChainSketch(FChain, SolveChain(FChain));
     QStringList legend;
     for (const ChainSketchText& line : layout.legend)
-        legend.append(line.text);
+        legend.append(ToQt(line.text));
     PbSkitse->setAccessibleDescription(legend.join(QStringLiteral(", ")));
     PbSkitse->update();
     BtRet->setEnabled(false);
@@ -376,7 +377,7 @@ void TChainForm::PbSkitsePaint(QPainter& painter)
 {
     if (!FChecked) {
         painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(0, 0), ChainSketchSize), Qt::AlignCenter,
+        painter.drawText(QRect(0, 0, ChainSketchWidth, ChainSketchHeight), Qt::AlignCenter,
                          QStringLiteral("Skitsen kommer, når kæden er rettet."));
         return;
     }

@@ -1,6 +1,7 @@
 // The exercise-type dialog with its presets and the draw of the next type.
 #include "forms/TIndstilDlg.h"
 
+#include "desktop/CoreTypes.h"
 #include "forms/DialogLook.h"
 #include "forms/FormControls.h"
 #include "forms/HelpRequest.h"
@@ -151,7 +152,7 @@ ExerciseType TIndstilDlg::PickExerciseType()
     QString name;
     GetRandomCheckBoxInGroup(GroupBox1, name);
     int code = 0;
-    const double number = TextToFloat(name, code);
+    const double number = TextToFloat(ToCore(name), code);
     // The box named CheckBoxN enables type N - 1.
     return static_cast<ExerciseType>(std::llrint(number) - 1);
 }

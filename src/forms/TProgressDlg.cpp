@@ -2,14 +2,14 @@
 // deleting.
 #include "forms/TProgressDlg.h"
 
+#include "desktop/Clock.h"
+#include "desktop/CoreTypes.h"
 #include "forms/SaveFileDialog.h"
 #include "forms/TProgressPlotView.h"
 #include "progress/HistoryCsv.h"
 #include "progress/KindNames.h"
 #include "progress/ProgressKeeper.h"
 #include "progress/ProgressPlot.h"
-#include "progress/SevenPointScale.h"
-#include "support/Clock.h"
 #include "support/Grading.h"
 #include "support/ui/MessageBox.h"
 
@@ -56,15 +56,6 @@ QString Marks(const QList<bool>& marks)
     return text;
 }
 
-QString GradeLine(int asked, int right)
-{
-    const Grade grade = GradeFor(asked, right);
-    if (grade.gradeText.isEmpty())
-        return QStringLiteral("Der er ikke stillet nogen opgaver i denne kørsel endnu.");
-    return QStringLiteral("Karakter for denne kørsel: %1 på 13-skalaen, svarende til %2 på "
-                          "7-trinsskalaen.")
-        .arg(grade.gradeText, SevenPointGrade(grade.gradeText));
-}
 } // namespace
 
 TProgressDlg::TProgressDlg(ProgressKeeper& keeper, std::function<std::pair<int, int>()> counters,
@@ -167,7 +158,7 @@ void TProgressDlg::Refresh()
     const QDate today = Now().toLocalTime().date();
     Plot1->SetShares(today, FKeeper.DailyShares(today.addDays(-(PlotDays - 1))));
     const auto [asked, right] = FCounters();
-    LbKarakter->setText(GradeLine(asked, right));
+    LbKarakter->setText(ToQt(SessionGradeLine(asked, right)));
 }
 
 void TProgressDlg::BtEksportClick()

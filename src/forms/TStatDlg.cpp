@@ -1,6 +1,7 @@
 // The statistics dialog, filled by its caller and shown modally.
 #include "forms/TStatDlg.h"
 
+#include "desktop/CoreTypes.h"
 #include "forms/DialogLook.h"
 #include "forms/FormControls.h"
 #include "support/Grading.h"
@@ -96,24 +97,15 @@ void TStatDlg::ShowStatistics(int Asked, int Answered, int Right)
     SetLabelText(LbNRigtig, QString(), right);
     SetLabelText(LbKommentar, QString(), right);
     SetLabelText(LbVurd, QString(), right);
-    SetLabelText(LbNSpor,
-                 QStringLiteral("Du er blevet stillet ") + QString::number(Asked) +
-                     QStringLiteral(" spørgsmål."),
-                 right);
+    const StatisticsLines lines = StatisticsFor(Asked, Answered, Right);
+    SetLabelText(LbNSpor, ToQt(lines.asked), right);
     if (Asked <= 0)
         return;
     if (Answered >= 0)
-        SetLabelText(LbNSvar,
-                     QStringLiteral("Du har svaret på ") + QString::number(Answered) +
-                         QStringLiteral(" af dem."),
-                     right);
-    SetLabelText(LbNRigtig,
-                 QStringLiteral("Du har svaret rigtigt på ") + QString::number(Right) +
-                     QStringLiteral(" af de stillede spørgsmål."),
-                 right);
-    const Grade grade = GradeFor(Asked, Right);
-    SetLabelText(LbKommentar, grade.comment, right);
-    SetLabelText(LbVurd, QStringLiteral("Så din karakter er nu : ") + grade.gradeText, right);
+        SetLabelText(LbNSvar, ToQt(lines.answered), right);
+    SetLabelText(LbNRigtig, ToQt(lines.right), right);
+    SetLabelText(LbKommentar, ToQt(lines.comment), right);
+    SetLabelText(LbVurd, ToQt(lines.grade), right);
 }
 
 void TStatDlg::BitBtn1Click()

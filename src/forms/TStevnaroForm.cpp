@@ -2,6 +2,9 @@
 // answering, the verdict, the sketch panel and the commands.
 #include "forms/TStevnaroForm.h"
 
+#include "desktop/CoreTypes.h"
+#include "desktop/PainterCanvas.h"
+#include "desktop/RawImage.h"
 #include "exercise/CourseInput.h"
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
@@ -24,11 +27,9 @@
 #include "forms/TVerdictLabel.h"
 #include "forms/VerdictSound.h"
 #include "sketch/ExerciseSketch.h"
-#include "sketch/PainterCanvas.h"
 #include "sketch/Ugraph.h"
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
-#include "support/RawImage.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -301,7 +302,7 @@ void TStevnaroForm::CreateControls()
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(8, 0, 200, 200);
     QPalette sketchColours = PaintBox1->palette();
-    sketchColours.setColor(QPalette::Window, SketchBackground);
+    sketchColours.setColor(QPalette::Window, ToQt(SketchBackground));
     PaintBox1->setPalette(sketchColours);
     PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
     Bevel2 = new TBevel(Panel2);
@@ -379,7 +380,12 @@ int TStevnaroForm::WideWidth() const
 
 void TStevnaroForm::ShowExercise()
 {
-    const ExerciseTexts texts = TextsFor(FExercise);
+    const ExerciseTexts coreTexts = TextsFor(FExercise);
+    const struct {
+        QString task, givenName, factor, rightName, plusCaption, minusCaption, rightValue;
+    } texts{ToQt(coreTexts.task),      ToQt(coreTexts.givenName),   ToQt(coreTexts.factor),
+            ToQt(coreTexts.rightName), ToQt(coreTexts.plusCaption), ToQt(coreTexts.minusCaption),
+            ToQt(coreTexts.rightValue)};
     SetCaption(LbOpgave, texts.task);
     SetCaption(LbGivet, texts.givenName);
     SetCaption(LbRigtig, texts.rightName);
@@ -452,9 +458,9 @@ void TStevnaroForm::BtPlusClick()
 
 void TStevnaroForm::EdSvarEnter()
 {
-    const std::optional<int> course = ParseCourse(EdSvar->text());
+    const std::optional<int> course = ParseCourse(ToCore(EdSvar->text()));
     if (!course) {
-        LbSvarBesked->setText(CourseInputMessage());
+        LbSvarBesked->setText(ToQt(CourseInputMessage()));
         return;
     }
     Answer(JudgeAnswer(FExercise, *course, AnswerMode::Typed));
@@ -562,7 +568,8 @@ void TStevnaroForm::ShowWrong()
 
 void TStevnaroForm::ShowExplanation(const StudentAnswer& answer)
 {
-    const QStringList lines = QStringList{AnsweredLine(answer)} + ExplanationFor(FExercise);
+    const QStringList lines =
+        QStringList{ToQt(AnsweredLine(answer))} + ToQt(ExplanationFor(FExercise));
     LbForklaring->setText(lines.join(QLatin1Char('\n')));
     SetAccessibleText(LbForklaring, lines.join(QLatin1Char(' ')));
 }

@@ -1,6 +1,7 @@
 // The sound step after a verdict.
 #include "forms/VerdictSound.h"
 
+#include "desktop/CoreTypes.h"
 #include "sound/MediaPlayer.h"
 #include "support/UStringL.h"
 #include "support/ui/UMessages.h"
@@ -46,7 +47,7 @@ void PlayVerdictSound(const QAction* soundSwitch, QString& folderVariable, const
     ListFiles(folderVariable, mask, names);
     if (names.isEmpty())
         return;
-    player.SetFileName(folderVariable + RandomListItem(names));
+    player.SetFileName(folderVariable + ToQt(RandomListItem(ToCore(names))));
     // A sound that cannot be opened is told to the user; the verdict goes on
     // regardless. Play itself never throws.
     try {

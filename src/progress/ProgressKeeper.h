@@ -4,8 +4,8 @@
 
 #include "progress/AnswerRecord.h"
 #include "progress/KeptSettings.h"
-#include "progress/Leitner.h"
 #include "progress/ProgressStore.h"
+#include "support/Leitner.h"
 
 #include <QList>
 #include <QObject>

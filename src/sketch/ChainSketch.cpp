@@ -7,61 +7,71 @@
 #include "sketch/Ugraph.h"
 #include "support/Umath.h"
 
-#include <QPointF>
-#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace
 {
-constexpr QPoint CompassCentre(120, 130);
+constexpr TPoint CompassCentre(120, 130);
 // Staggered lengths keep the captions of close norths and the tips of close
 // courses apart.
 constexpr int NorthLengths[] = {100, 86, 72};
 // A north's caption sits beside its tip, on the side away from true north,
 // so no other north line runs through it.
-constexpr QPoint CaptionWest(-13, -8);
-constexpr QPoint CaptionEast(5, -8);
+constexpr TPoint CaptionWest(-13, -8);
+constexpr TPoint CaptionEast(5, -8);
 constexpr int CourseLengths[] = {95, 80, 65};
 constexpr int WindLeadIn = 112;
 constexpr int WindLength = 50;
-const QRectF TriangleBox(270, 25, 200, 200);
+constexpr TRect TriangleBox(270, 25, 200, 200);
 // Each legend line: a short line in the item's colour, then its text (texts
 // take the canvas's text colour).
-constexpr QPoint LegendCorner(516, 12);
+constexpr TPoint LegendCorner(516, 12);
 constexpr int SwatchStart = -26;
 constexpr int SwatchEnd = -6;
 constexpr int SwatchDrop = 8;
 constexpr int LegendLineHeight = 20;
 
-const QColor Black(0, 0, 0);
-const QColor Navy(0, 0, 128);
-const QColor Green(0, 128, 0);
-const QColor Purple(128, 0, 128);
-const QColor Teal(0, 128, 128);
-const QColor DarkOrange(176, 88, 0);
-const QColor Brown(120, 72, 24);
-const QColor Blue(0, 0, 255);
+constexpr TColor Black(0, 0, 0);
+constexpr TColor Navy(0, 0, 128);
+constexpr TColor Green(0, 128, 0);
+constexpr TColor Purple(128, 0, 128);
+constexpr TColor Teal(0, 128, 128);
+constexpr TColor DarkOrange(176, 88, 0);
+constexpr TColor Brown(120, 72, 24);
+constexpr TColor Blue(0, 0, 255);
 
-ChainSketchArrow Ray(QPoint from, int length, int bearing, const QColor& color)
+// A position or velocity in screen axes, before it is rounded to a pixel.
+struct ScreenVector {
+    double x = 0.0;
+    double y = 0.0;
+
+    friend ScreenVector operator+(ScreenVector a, ScreenVector b) { return {a.x + b.x, a.y + b.y}; }
+    friend ScreenVector operator-(ScreenVector a, ScreenVector b) { return {a.x - b.x, a.y - b.y}; }
+    friend ScreenVector operator*(ScreenVector a, double factor)
+    {
+        return {a.x * factor, a.y * factor};
+    }
+};
+
+ChainSketchArrow Ray(TPoint from, int length, int bearing, const TColor& color)
 {
     return {from, RayEnd(from, length, bearing), NormalizeAngle(bearing), color};
 }
 
-QPointF Velocity(double knots, double bearing)
+ScreenVector Velocity(double knots, double bearing)
 {
     const double radians = bearing * std::numbers::pi / 180.0;
-    return QPointF(knots * std::sin(radians), -knots * std::cos(radians));
+    return {knots * std::sin(radians), -knots * std::cos(radians)};
 }
 
-QPoint Pixel(QPointF point)
+TPoint Pixel(ScreenVector point)
 {
-    return QPoint(static_cast<int>(std::lround(point.x())),
-                  static_cast<int>(std::lround(point.y())));
+    return TPoint(static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y)));
 }
 
-const ChainStepSolution* StepOf(const QList<ChainStepSolution>& steps, ChainStep step)
+const ChainStepSolution* StepOf(const std::vector<ChainStepSolution>& steps, ChainStep step)
 {
     const auto found = std::find_if(steps.cbegin(), steps.cend(),
                                     [step](const auto& solution) { return solution.step == step; });
@@ -69,7 +79,7 @@ const ChainStepSolution* StepOf(const QList<ChainStepSolution>& steps, ChainStep
 }
 
 // The course the chain gives or finds, by name.
-int CourseValue(const Chain& chain, const QList<ChainStepSolution>& steps, ChainCourse course)
+int CourseValue(const Chain& chain, const std::vector<ChainStepSolution>& steps, ChainCourse course)
 {
     if (course == GivenCourseOf(chain.direction))
         return chain.givenCourse;
@@ -83,19 +93,22 @@ int CourseValue(const Chain& chain, const QList<ChainStepSolution>& steps, Chain
 void LayOutTriangle(ChainSketchLayout& layout, const Chain& chain, const CurrentTriangle& triangle)
 {
     // Knots on screen axes, then one scale that fits the whole triangle.
-    const QPointF water = Velocity(chain.Speed(), triangle.waterCourse);
-    const QPointF ground = water + Velocity(chain.CurrentRate(), chain.currentSet);
-    const double left = std::min({0.0, water.x(), ground.x()});
-    const double right = std::max({0.0, water.x(), ground.x()});
-    const double top = std::min({0.0, water.y(), ground.y()});
-    const double bottom = std::max({0.0, water.y(), ground.y()});
-    const double scale = std::min(TriangleBox.width() / std::max(right - left, 1e-9),
-                                  TriangleBox.height() / std::max(bottom - top, 1e-9));
-    const QPointF shift =
-        TriangleBox.center() - QPointF((left + right) / 2.0, (top + bottom) / 2.0) * scale;
-    const QPoint origin = Pixel(shift);
-    const QPoint waterTip = Pixel(shift + water * scale);
-    const QPoint groundTip = Pixel(shift + ground * scale);
+    const ScreenVector water = Velocity(chain.Speed(), triangle.waterCourse);
+    const ScreenVector ground = water + Velocity(chain.CurrentRate(), chain.currentSet);
+    const double left = std::min({0.0, water.x, ground.x});
+    const double right = std::max({0.0, water.x, ground.x});
+    const double top = std::min({0.0, water.y, ground.y});
+    const double bottom = std::max({0.0, water.y, ground.y});
+    const double width = TriangleBox.width;
+    const double height = TriangleBox.height;
+    const double scale =
+        std::min(width / std::max(right - left, 1e-9), height / std::max(bottom - top, 1e-9));
+    const ScreenVector centre{TriangleBox.x + width / 2.0, TriangleBox.y + height / 2.0};
+    const ScreenVector shift =
+        centre - ScreenVector{(left + right) / 2.0, (top + bottom) / 2.0} * scale;
+    const TPoint origin = Pixel(shift);
+    const TPoint waterTip = Pixel(shift + water * scale);
+    const TPoint groundTip = Pixel(shift + ground * scale);
     layout.water = {origin, waterTip, RoundCourse(triangle.waterCourse), Teal};
     layout.current = {waterTip, groundTip, chain.currentSet, Blue};
     layout.ground = {origin, groundTip, RoundCourse(triangle.groundCourse), Purple};
@@ -104,81 +117,80 @@ void LayOutTriangle(ChainSketchLayout& layout, const Chain& chain, const Current
 void DrawSketchArrow(TCanvas& canvas, const ChainSketchArrow& arrow)
 {
     canvas.SetPenColor(arrow.color);
-    canvas.MoveTo(arrow.from.x(), arrow.from.y());
-    canvas.LineTo(arrow.to.x(), arrow.to.y());
+    canvas.MoveTo(arrow.from.x, arrow.from.y);
+    canvas.LineTo(arrow.to.x, arrow.to.y);
     DrawArrowHead(canvas, arrow.bearing);
 }
 
 void DrawSketchText(TCanvas& canvas, const ChainSketchText& text)
 {
     canvas.SetPenColor(text.color);
-    canvas.TextOut(text.corner.x(), text.corner.y(), text.text);
+    canvas.TextOut(text.corner.x, text.corner.y, text.text);
 }
 } // namespace
 
-ChainSketchLayout LayOutChainSketch(const Chain& chain, const QList<ChainStepSolution>& steps)
+ChainSketchLayout LayOutChainSketch(const Chain& chain, const std::vector<ChainStepSolution>& steps)
 {
     ChainSketchLayout layout;
     const ChainStepSolution* deviationStep = StepOf(steps, ChainStep::Deviation);
     const int deviation = deviationStep ? deviationStep->reading.rounded : 0;
     const struct {
         int bearing;
-        QColor color;
-        QString caption;
-        QString legend;
+        TColor color;
+        std::string caption;
+        std::string legend;
     } norths[] = {
-        {0, Black, QStringLiteral("N"), QStringLiteral("N retvisende nord")},
-        {chain.variation, Navy, QStringLiteral("M"), QStringLiteral("M misvisende nord")},
-        {chain.variation + deviation, Green, QStringLiteral("D"),
-         QStringLiteral("D kompassets nord")},
+        {0, Black, "N", "N retvisende nord"},
+        {chain.variation, Navy, "M", "M misvisende nord"},
+        {chain.variation + deviation, Green, "D", "D kompassets nord"},
     };
     for (std::size_t i = 0; i < std::size(norths); ++i) {
-        layout.norths.append(
+        layout.norths.push_back(
             Ray(CompassCentre, NorthLengths[i], norths[i].bearing, norths[i].color));
-        const ChainSketchArrow& north = layout.norths.last();
+        const ChainSketchArrow& north = layout.norths.back();
         const bool east = north.bearing > 0 && north.bearing < 180;
-        layout.northCaptions.append(
+        layout.northCaptions.push_back(
             {north.to + (east ? CaptionEast : CaptionWest), norths[i].caption, norths[i].color});
     }
 
     const struct {
         ChainCourse course;
-        QColor color;
+        TColor color;
     } courses[] = {{ChainCourse::BehKrv, Purple},
                    {ChainCourse::SejlKrv, Teal},
                    {ChainCourse::StKrv, DarkOrange}};
     for (std::size_t i = 0; i < std::size(courses); ++i) {
-        layout.courses.append(Ray(CompassCentre, CourseLengths[i],
-                                  CourseValue(chain, steps, courses[i].course), courses[i].color));
+        layout.courses.push_back(Ray(CompassCentre, CourseLengths[i],
+                                     CourseValue(chain, steps, courses[i].course),
+                                     courses[i].color));
     }
 
     const int downwind = chain.DownwindBearing();
-    const QPoint windStart = RayEnd(CompassCentre, WindLeadIn, downwind + 180);
+    const TPoint windStart = RayEnd(CompassCentre, WindLeadIn, downwind + 180);
     layout.wind = Ray(windStart, WindLength, downwind, Brown);
 
     const ChainStepSolution* currentStep = StepOf(steps, ChainStep::Current);
     if (currentStep)
         LayOutTriangle(layout, chain, currentStep->triangle);
 
-    QList<std::pair<QString, QColor>> legend;
+    std::vector<std::pair<std::string, TColor>> legend;
     for (const auto& course : courses)
-        legend.append({NamedCourseText(course.course, CourseValue(chain, steps, course.course)),
-                       course.color});
+        legend.push_back({NamedCourseText(course.course, CourseValue(chain, steps, course.course)),
+                          course.color});
     for (ChainCourse other : {ChainCourse::StKmv, ChainCourse::StKdv})
-        legend.append({NamedCourseText(other, CourseValue(chain, steps, other)), DarkOrange});
+        legend.push_back({NamedCourseText(other, CourseValue(chain, steps, other)), DarkOrange});
     for (const auto& north : norths)
-        legend.append({north.legend, north.color});
-    legend.append({QStringLiteral("Vinden fra %1").arg(chain.windPoint), Brown});
-    legend.append({QStringLiteral("Strøm %1").arg(KnotsText(chain.currentRateTenths)), Blue});
+        legend.push_back({north.legend, north.color});
+    legend.push_back({"Vinden fra " + chain.windPoint, Brown});
+    legend.push_back({"Strøm " + KnotsText(chain.currentRateTenths), Blue});
     if (currentStep) {
-        legend.append({QStringLiteral("Over grunden %1")
-                           .arg(KnotsText(static_cast<int>(
-                               std::lround(currentStep->triangle.groundSpeed * 10.0)))),
-                       Purple});
+        legend.push_back({"Over grunden " + KnotsText(static_cast<int>(std::lround(
+                                                currentStep->triangle.groundSpeed * 10.0))),
+                          Purple});
     }
-    int y = LegendCorner.y();
+    int y = LegendCorner.y;
     for (const auto& [text, color] : legend) {
-        layout.legend.append({QPoint(LegendCorner.x(), y), text, color});
+        layout.legend.push_back({TPoint(LegendCorner.x, y), text, color});
         y += LegendLineHeight;
     }
     return layout;
@@ -199,8 +211,8 @@ void DrawChainSketch(TCanvas& canvas, const ChainSketchLayout& layout)
         DrawSketchArrow(canvas, *side);
     for (const ChainSketchText& line : layout.legend) {
         canvas.SetPenColor(line.color);
-        canvas.MoveTo(line.corner.x() + SwatchStart, line.corner.y() + SwatchDrop);
-        canvas.LineTo(line.corner.x() + SwatchEnd, line.corner.y() + SwatchDrop);
+        canvas.MoveTo(line.corner.x + SwatchStart, line.corner.y + SwatchDrop);
+        canvas.LineTo(line.corner.x + SwatchEnd, line.corner.y + SwatchDrop);
         DrawSketchText(canvas, line);
     }
 }

@@ -6,46 +6,45 @@
 #include "exercise/Chain.h"
 #include "sketch/Canvas.h"
 
-#include <QColor>
-#include <QList>
-#include <QPoint>
-#include <QSize>
-#include <QString>
+#include <string>
+#include <vector>
 
-constexpr QSize ChainSketchSize(700, 250);
+constexpr int ChainSketchWidth = 700;
+constexpr int ChainSketchHeight = 250;
 
 struct ChainSketchArrow {
-    QPoint from;
-    QPoint to;
+    TPoint from;
+    TPoint to;
     int bearing = 0;
-    QColor color;
+    TColor color;
 };
 
 // A text and the colour of what it names: the pen's colour as it is drawn,
 // and in the legend a short line before it.
 struct ChainSketchText {
-    QPoint corner;
-    QString text;
-    QColor color;
+    TPoint corner;
+    std::string text;
+    TColor color;
 };
 
 struct ChainSketchLayout {
     // The norths (true, magnetic, compass), the courses (Beh.K.rv.,
     // Sejl.K.rv., St.K.) and the wind, around one centre.
-    QList<ChainSketchArrow> norths;
-    QList<ChainSketchText> northCaptions;
-    QList<ChainSketchArrow> courses;
+    std::vector<ChainSketchArrow> norths;
+    std::vector<ChainSketchText> northCaptions;
+    std::vector<ChainSketchArrow> courses;
     ChainSketchArrow wind;
     // The current triangle: through the water, the current from its tip,
     // and over the ground from the start to the current's tip.
     ChainSketchArrow water;
     ChainSketchArrow current;
     ChainSketchArrow ground;
-    QList<ChainSketchText> legend;
+    std::vector<ChainSketchText> legend;
 };
 
 // The sketch geometry of a chain from its worked steps (SolveChain).
-ChainSketchLayout LayOutChainSketch(const Chain& chain, const QList<ChainStepSolution>& steps);
+ChainSketchLayout LayOutChainSketch(const Chain& chain,
+                                    const std::vector<ChainStepSolution>& steps);
 
 // Draws the layout; the pen ends black and solid.
 void DrawChainSketch(TCanvas& canvas, const ChainSketchLayout& layout);

@@ -8,7 +8,7 @@
 namespace
 {
 
-const QColor AnswerColor(255, 0, 0);
+constexpr TColor AnswerColor(255, 0, 0);
 constexpr int AnswerArcRadius = 25;
 
 } // namespace
@@ -40,7 +40,7 @@ void DrawSketch(TCanvas& canvas, const ExerciseState& state)
 void DrawAnswer(TCanvas& canvas, const ExerciseState& state)
 {
     const TPenGuard pen(canvas);
-    const QPoint start = canvas.PenPos();
+    const TPoint start = canvas.PenPos();
     canvas.SetPenColor(AnswerColor);
     const ExerciseFamily family = FamilyOf(state.FExerciseType);
     if (family == ExerciseFamily::Current || family == ExerciseFamily::Leeway) {
@@ -50,14 +50,14 @@ void DrawAnswer(TCanvas& canvas, const ExerciseState& state)
         // north, so its sweep is the right course.
         canvas.SetPenStyle(TPenStyle::Clear);
         DrawRay(canvas, AnswerArcRadius, NormalizeAngle(state.FGivenCourse - state.FRightCourse));
-        const QPoint secondNorth = canvas.PenPos();
-        canvas.MoveTo(start.x(), start.y());
+        const TPoint secondNorth = canvas.PenPos();
+        canvas.MoveTo(start.x, start.y);
         DrawRay(canvas, AnswerArcRadius, state.FGivenCourse);
-        const QPoint course = canvas.PenPos();
+        const TPoint course = canvas.PenPos();
         canvas.SetPenStyle(TPenStyle::Solid);
-        const QPoint corner(AnswerArcRadius, AnswerArcRadius);
-        canvas.Arc(QRect(start - corner, QSize(2 * AnswerArcRadius, 2 * AnswerArcRadius)), course,
-                   secondNorth);
+        canvas.Arc(TRect(start.x - AnswerArcRadius, start.y - AnswerArcRadius, 2 * AnswerArcRadius,
+                         2 * AnswerArcRadius),
+                   course, secondNorth);
     }
-    canvas.MoveTo(start.x(), start.y());
+    canvas.MoveTo(start.x, start.y);
 }

@@ -4,9 +4,7 @@
 
 #include "sketch/Canvas.h"
 
-#include <QColor>
-
-inline const QColor RestingPenColor{0, 0, 0};
+constexpr TColor RestingPenColor{0, 0, 0};
 
 class TPenGuard
 {

@@ -10,8 +10,8 @@
 namespace
 {
 
-constexpr QPoint Centre(SketchHalf, SketchHalf);
-constexpr QPoint CaptionCorner(Centre.x() - 5, 10);
+constexpr TPoint Centre(SketchHalf, SketchHalf);
+constexpr TPoint CaptionCorner(Centre.x - 5, 10);
 constexpr int FrameArcRadius = SketchHalf * 33 / 100;
 constexpr int HeadLength = 10;
 constexpr int HeadTurn = 180 - 23;
@@ -19,15 +19,15 @@ constexpr int HeadOtherTurn = 180 + 23;
 constexpr int LeadInLength = SketchHalf;
 constexpr int DriftArrowLength = SketchHalf * 6 / 10;
 
-const QString TrueNorth = QStringLiteral("N");
-const QString ChartNorth = QStringLiteral("R");
-const QString MagneticNorth = QStringLiteral("M");
-const QString CompassNorth = QStringLiteral("D");
+const std::string TrueNorth = "N";
+const std::string ChartNorth = "R";
+const std::string MagneticNorth = "M";
+const std::string CompassNorth = "D";
 
-const QColor CurrentColor(0, 0, 255);
-const QColor LeewayColor(255, 255, 255);
-const QColor VariationColor(0, 0, 128);
-const QColor DeviationColor(0, 128, 0);
+constexpr TColor CurrentColor(0, 0, 255);
+constexpr TColor LeewayColor(255, 255, 255);
+constexpr TColor VariationColor(0, 0, 128);
+constexpr TColor DeviationColor(0, 128, 0);
 
 // bearing + turn in 0..359; the bearing is reduced first so that no
 // integer argument overflows.
@@ -38,12 +38,12 @@ int Turned(int bearing, int turn)
 
 void MoveToCentre(TCanvas& canvas)
 {
-    canvas.MoveTo(Centre.x(), Centre.y());
+    canvas.MoveTo(Centre.x, Centre.y);
 }
 
 // Current and leeway: an arrow that runs towards the centre from the side
 // the current or wind comes from.
-void DrawDriftSketch(TCanvas& canvas, int course, int factorBearing, const QColor& color)
+void DrawDriftSketch(TCanvas& canvas, int course, int factorBearing, const TColor& color)
 {
     const TPenGuard pen(canvas);
     DrawCompassFrame(canvas, course, TrueNorth);
@@ -57,7 +57,7 @@ void DrawDriftSketch(TCanvas& canvas, int course, int factorBearing, const QColo
 
 // Variation and deviation: an arrow from the centre towards the other north.
 void DrawOtherNorthSketch(TCanvas& canvas, int course, int angle, int reverse,
-                          const QString& caption, const QColor& color)
+                          const std::string& caption, const TColor& color)
 {
     const TPenGuard pen(canvas);
     DrawCompassFrame(canvas, course, caption);
@@ -70,7 +70,7 @@ void DrawOtherNorthSketch(TCanvas& canvas, int course, int angle, int reverse,
 
 } // namespace
 
-QPoint RayEnd(QPoint from, int length, int bearing)
+TPoint RayEnd(TPoint from, int length, int bearing)
 {
     // Sine, cosine and product stay in long double and are rounded (halves
     // to even) straight from it: a detour through double moves pixels where
@@ -78,14 +78,14 @@ QPoint RayEnd(QPoint from, int length, int bearing)
     const long double radians = DegToRad(bearing);
     const long double dx = sinl(radians) * static_cast<long double>(length);
     const long double dy = cosl(radians) * static_cast<long double>(length);
-    return QPoint(from.x() + static_cast<int>(std::llrintl(dx)),
-                  from.y() - static_cast<int>(std::llrintl(dy)));
+    return TPoint(from.x + static_cast<int>(std::llrintl(dx)),
+                  from.y - static_cast<int>(std::llrintl(dy)));
 }
 
 void DrawRay(TCanvas& canvas, int length, int bearing)
 {
-    const QPoint end = RayEnd(canvas.PenPos(), length, bearing);
-    canvas.LineTo(end.x(), end.y());
+    const TPoint end = RayEnd(canvas.PenPos(), length, bearing);
+    canvas.LineTo(end.x, end.y);
 }
 
 void DrawArrow(TCanvas& canvas, int length, int bearing)
@@ -96,24 +96,25 @@ void DrawArrow(TCanvas& canvas, int length, int bearing)
 
 void DrawArrowHead(TCanvas& canvas, int bearing)
 {
-    const QPoint tip = canvas.PenPos();
+    const TPoint tip = canvas.PenPos();
     DrawRay(canvas, HeadLength, Turned(bearing, HeadTurn));
-    canvas.MoveTo(tip.x(), tip.y());
+    canvas.MoveTo(tip.x, tip.y);
     DrawRay(canvas, HeadLength, Turned(bearing, HeadOtherTurn));
-    canvas.MoveTo(tip.x(), tip.y());
+    canvas.MoveTo(tip.x, tip.y);
 }
 
-void DrawCompassFrame(TCanvas& canvas, int course, const QString& caption)
+void DrawCompassFrame(TCanvas& canvas, int course, const std::string& caption)
 {
-    canvas.TextOut(CaptionCorner.x(), CaptionCorner.y(), caption);
+    canvas.TextOut(CaptionCorner.x, CaptionCorner.y, caption);
     MoveToCentre(canvas);
     DrawArrow(canvas, CourseArrowLength, 0);
-    const QPoint north = canvas.PenPos();
+    const TPoint north = canvas.PenPos();
     MoveToCentre(canvas);
     DrawArrow(canvas, CourseArrowLength, course);
-    const QPoint tip = canvas.PenPos();
-    const QPoint corner(FrameArcRadius, FrameArcRadius);
-    canvas.Arc(QRect(Centre - corner, QSize(2 * FrameArcRadius, 2 * FrameArcRadius)), tip, north);
+    const TPoint tip = canvas.PenPos();
+    canvas.Arc(TRect(Centre.x - FrameArcRadius, Centre.y - FrameArcRadius, 2 * FrameArcRadius,
+                     2 * FrameArcRadius),
+               tip, north);
     MoveToCentre(canvas);
 }
 

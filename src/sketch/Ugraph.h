@@ -4,9 +4,7 @@
 
 #include "sketch/Canvas.h"
 
-#include <QColor>
-#include <QPoint>
-#include <QString>
+#include <string>
 
 // The drawing area is square; every size derives from its half.
 constexpr int SketchSize = 200;
@@ -15,10 +13,10 @@ constexpr int SketchHalf = SketchSize / 2;
 constexpr int CourseArrowLength = SketchHalf * 75 / 100;
 
 // The ground the sketch is drawn on: grey, so that the white leeway arrow shows.
-inline const QColor SketchBackground{192, 192, 192};
+constexpr TColor SketchBackground{192, 192, 192};
 
 // Where a ray of the given length and bearing from a point ends.
-QPoint RayEnd(QPoint from, int length, int bearing);
+TPoint RayEnd(TPoint from, int length, int bearing);
 // A line of the given length from the pen position; the pen ends at its far end.
 void DrawRay(TCanvas& canvas, int length, int bearing);
 // A ray with a two-stroke head; the pen ends at the tip.
@@ -27,7 +25,7 @@ void DrawArrow(TCanvas& canvas, int length, int bearing);
 // position; the pen ends at the tip.
 void DrawArrowHead(TCanvas& canvas, int bearing);
 // Caption letter, north arrow, course arrow and the arc between them.
-void DrawCompassFrame(TCanvas& canvas, int course, const QString& caption);
+void DrawCompassFrame(TCanvas& canvas, int course, const std::string& caption);
 void DrawCurrentSketch(TCanvas& canvas, int course, int factorBearing);
 void DrawLeewaySketch(TCanvas& canvas, int course, int factorBearing);
 // reverse: 0 from the chart towards the compass, anything else back.

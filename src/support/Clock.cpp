@@ -1,6 +1,8 @@
 // Reads the system clock, unless a test has fixed the time.
 #include "support/Clock.h"
 
+#include <chrono>
+
 namespace
 {
 ClockHandler& Handler()
@@ -10,11 +12,12 @@ ClockHandler& Handler()
 }
 } // namespace
 
-QDateTime Now()
+std::int64_t NowMilliseconds()
 {
     if (Handler())
-        return Handler()().toUTC();
-    return QDateTime::currentDateTimeUtc();
+        return Handler()();
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
 }
 
 void SetClock(ClockHandler clock)

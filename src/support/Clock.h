@@ -3,13 +3,14 @@
 // come from here.
 #pragma once
 
-#include <QDateTime>
+#include <cstdint>
 #include <functional>
 
-using ClockHandler = std::function<QDateTime()>;
+// Milliseconds since 1970-01-01 00:00 UTC.
+using ClockHandler = std::function<std::int64_t()>;
 
-// The current moment, in UTC.
-QDateTime Now();
+// The current moment, in milliseconds since 1970-01-01 00:00 UTC.
+std::int64_t NowMilliseconds();
 
 // Replaces the system clock; an empty handler restores it.
 void SetClock(ClockHandler clock);

@@ -1,6 +1,8 @@
 // The grade table and the rounding of the share into it.
 #include "support/Grading.h"
 
+#include "support/SevenPointScale.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -43,5 +45,30 @@ Grade GradeFor(int asked, int right)
     const GradeRow* row = std::begin(GradeRows);
     while (percent > row->highestPercent)
         ++row;
-    return {QString::fromUtf8(row->gradeText), QString::fromUtf8(row->comment)};
+    return {row->gradeText, row->comment};
+}
+
+StatisticsLines StatisticsFor(int asked, int answered, int right)
+{
+    StatisticsLines lines;
+    lines.asked = "Du er blevet stillet " + std::to_string(asked) + " spørgsmål.";
+    if (asked <= 0)
+        return lines;
+    if (answered >= 0)
+        lines.answered = "Du har svaret på " + std::to_string(answered) + " af dem.";
+    lines.right =
+        "Du har svaret rigtigt på " + std::to_string(right) + " af de stillede spørgsmål.";
+    const Grade grade = GradeFor(asked, right);
+    lines.comment = grade.comment;
+    lines.grade = "Så din karakter er nu : " + grade.gradeText;
+    return lines;
+}
+
+std::string SessionGradeLine(int asked, int right)
+{
+    const Grade grade = GradeFor(asked, right);
+    if (grade.gradeText.empty())
+        return "Der er ikke stillet nogen opgaver i denne kørsel endnu.";
+    return "Karakter for denne kørsel: " + grade.gradeText + " på 13-skalaen, svarende til " +
+           SevenPointGrade(grade.gradeText) + " på 7-trinsskalaen.";
 }

@@ -36,7 +36,11 @@ RandomSource& Source()
 
 void Randomize()
 {
-    SeedRandom(static_cast<std::uint32_t>(Now().time().msecsSinceStartOfDay()));
+    constexpr std::int64_t MillisecondsPerDay = 24 * 60 * 60 * 1000;
+    std::int64_t sinceMidnight = NowMilliseconds() % MillisecondsPerDay;
+    if (sinceMidnight < 0)
+        sinceMidnight += MillisecondsPerDay;
+    SeedRandom(static_cast<std::uint32_t>(sinceMidnight));
 }
 
 int Random(int n)

@@ -3,10 +3,10 @@
 
 #include "support/Random.h"
 
-QString RandomListItem(const QStringList& list)
+std::string RandomListItem(const std::vector<std::string>& list)
 {
     Randomize();
-    if (list.isEmpty())
-        return QString();
-    return list.at(Random(static_cast<int>(list.size())));
+    if (list.empty())
+        return {};
+    return list.at(static_cast<std::size_t>(Random(static_cast<int>(list.size()))));
 }

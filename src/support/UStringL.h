@@ -1,9 +1,9 @@
 // Helpers for lists of texts.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 // One item drawn at random, or the empty text for an empty list. Re-seeds the
 // program's generator from the clock on every call.
-QString RandomListItem(const QStringList& list);
+std::string RandomListItem(const std::vector<std::string>& list);

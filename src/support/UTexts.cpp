@@ -1,19 +1,28 @@
 // Characters and numbers in texts.
 #include "support/UTexts.h"
 
-#include <QLocale>
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
-bool IsDigit(QChar c)
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+bool IsDigit(char c)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return c >= '0' && c <= '9';
 }
 
-bool IsSeparator(QChar c)
+bool IsSeparator(char c)
 {
-    return c == QLatin1Char(',') || c == QLatin1Char('.');
+    return c == ',' || c == '.';
+}
+
+bool IsSpace(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
 }
 
 CharSet DigitSet()
@@ -26,73 +35,150 @@ CharSet DigitSet()
 
 // Length of the leading part of text that reads as digits, optionally
 // followed by a full stop and more digits.
-qsizetype DecimalPrefixLength(const QString& text)
+std::size_t DecimalPrefixLength(std::string_view text)
 {
-    qsizetype position = 0;
-    while (position < text.size() && IsDigit(text.at(position)))
+    std::size_t position = 0;
+    while (position < text.size() && IsDigit(text[position]))
         ++position;
     if (position == 0)
         return 0;
-    if (position < text.size() && text.at(position) == QLatin1Char('.')) {
+    if (position < text.size() && text[position] == '.') {
         ++position;
-        while (position < text.size() && IsDigit(text.at(position)))
+        while (position < text.size() && IsDigit(text[position]))
             ++position;
     }
     return position;
 }
 } // namespace
 
-int FindFirstInSet(const QString& text, const CharSet& set, QChar& found)
+char32_t ReadCharacter(std::string_view text, std::size_t& index)
 {
-    found = QChar(0);
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const char16_t code = text.at(index).unicode();
-        if (code < set.size() && set.test(code)) {
-            found = text.at(index);
-            return static_cast<int>(index + 1);
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(index);
+    int length = 1;
+    char32_t code = lead;
+    char32_t smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+        smallest = 0x10000;
+    } else if (lead >= 0x80) {
+        ++index;
+        return ReplacementCharacter;
+    }
+    if (index + static_cast<std::size_t>(length) > text.size()) {
+        ++index;
+        return ReplacementCharacter;
+    }
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(index + static_cast<std::size_t>(i));
+        if ((next & 0xC0u) != 0x80u) {
+            ++index;
+            return ReplacementCharacter;
         }
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        ++index;
+        return ReplacementCharacter;
+    }
+    index += static_cast<std::size_t>(length);
+    return code;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t index = 0;
+    bool seen = false;
+    while (index < text.size()) {
+        const std::size_t start = index;
+        if (!IsSpace(ReadCharacter(text, index))) {
+            if (!seen)
+                begin = start;
+            seen = true;
+            end = index;
+        }
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
+int FindFirstInSet(std::string_view text, const CharSet& set, char16_t& found)
+{
+    found = 0;
+    int position = 0;
+    std::size_t index = 0;
+    while (index < text.size()) {
+        const char32_t code = ReadCharacter(text, index);
+        ++position;
+        if (code < set.size() && set.test(code)) {
+            found = static_cast<char16_t>(code);
+            return position;
+        }
+        if (code > 0xFFFF)
+            ++position;
     }
     return 0;
 }
 
-int FindFirstDigit(const QString& text)
+int FindFirstDigit(std::string_view text)
 {
     static const CharSet digits = DigitSet();
-    QChar found;
+    char16_t found = 0;
     return FindFirstInSet(text, digits, found);
 }
 
-QString ExtractNumber(const QString& text)
+std::string ExtractNumber(std::string_view text)
 {
-    const int position = FindFirstDigit(text);
-    if (position == 0)
-        return QString();
-    qsizetype end = position;
-    while (end < text.size() && (IsDigit(text.at(end)) || IsSeparator(text.at(end))))
+    // No byte of a longer UTF-8 character is an ASCII digit or separator.
+    std::size_t start = 0;
+    while (start < text.size() && !IsDigit(text[start]))
+        ++start;
+    if (start == text.size())
+        return {};
+    std::size_t end = start;
+    while (end < text.size() && (IsDigit(text[end]) || IsSeparator(text[end])))
         ++end;
-    QString result = text.mid(position - 1, end - position + 1);
+    std::string result(text.substr(start, end - start));
     if (IsSeparator(result.back()))
-        result.chop(1);
+        result.pop_back();
     return result;
 }
 
-double TextToFloat(const QString& text, int& code)
+double TextToFloat(std::string_view text, int& code)
 {
-    QString number = ExtractNumber(text);
-    const qsizetype comma = number.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        number[comma] = QLatin1Char('.');
+    std::string number = ExtractNumber(text);
+    const std::size_t comma = number.find(',');
+    if (comma != std::string::npos)
+        number[comma] = '.';
 
-    const qsizetype used = DecimalPrefixLength(number);
+    const std::size_t used = DecimalPrefixLength(number);
     if (used == 0 || used < number.size()) {
         code = static_cast<int>(used + 1);
         return -1;
     }
-    // The C locale reads a full stop as decimal separator regardless of the
-    // user's settings; the text is already known to be well formed.
-    // A value too small for a double reads as 0; one too large cannot be
-    // read at all, and its last digit is the one that does not fit.
-    const double value = QLocale::c().toDouble(number);
+    // Written as whole digits and a power of ten, the number has no decimal
+    // separator for the user's regional settings to misread; strtod rounds
+    // it exactly as the decimal text. A value too small for a double reads
+    // as 0; one too large cannot be read at all, and its last digit is the
+    // one that does not fit.
+    std::string digits = number;
+    std::size_t decimals = 0;
+    if (const std::size_t point = digits.find('.'); point != std::string::npos) {
+        decimals = digits.size() - point - 1;
+        digits.erase(point, 1);
+    }
+    digits += "e-" + std::to_string(decimals);
+    const double value = std::strtod(digits.c_str(), nullptr);
     if (std::isinf(value)) {
         code = static_cast<int>(number.size());
         return -1;

@@ -1,8 +1,8 @@
 // Build step: converts a picture to the raw form the program loads without
-// decoding (support/RawImage.h).
+// decoding (desktop/RawImage.h).
 //
 //   stevnaro_rawimage input.png output.raw
-#include "support/RawImage.h"
+#include "desktop/RawImage.h"
 
 #include <QFile>
 #include <QImage>

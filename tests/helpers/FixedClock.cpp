@@ -5,7 +5,8 @@
 
 FixedClock::FixedClock(const QDateTime& now)
 {
-    SetClock([now] { return now; });
+    const std::int64_t milliseconds = now.toMSecsSinceEpoch();
+    SetClock([milliseconds] { return milliseconds; });
 }
 
 FixedClock::~FixedClock()

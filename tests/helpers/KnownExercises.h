@@ -3,8 +3,6 @@
 
 #include "exercise/ExerciseState.h"
 
-#include <QString>
-
 // Current NØ on course 123, correction 7, chart towards compass: plus (130)
 // is right.
 inline ExerciseState PlusIsRight(ExerciseType type = 0)
@@ -13,7 +11,7 @@ inline ExerciseState PlusIsRight(ExerciseType type = 0)
     exercise.FExerciseType = type;
     exercise.FGivenCourse = 123;
     exercise.FFactorAngle = 45;
-    exercise.FFactorText = QStringLiteral("NØ");
+    exercise.FFactorText = "NØ";
     exercise.FCorrection = 7;
     exercise.FMinusIsRight = false;
     exercise.FRightCourse = 130;

@@ -3,60 +3,88 @@
 
 #include <QTest>
 
-TDrawing LineDrawing(QPoint from, QPoint to, const QColor& color)
+namespace
+{
+QString PointText(TPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x).arg(p.y);
+}
+
+QString ColorText(const TColor& color)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(color.red, 2, 16, QLatin1Char('0'))
+        .arg(color.green, 2, 16, QLatin1Char('0'))
+        .arg(color.blue, 2, 16, QLatin1Char('0'));
+}
+} // namespace
+
+TDrawing LineDrawing(TPoint from, TPoint to, const TColor& color)
 {
     return {TDrawing::Line, from, to, color, {}, {}};
 }
 
-TDrawing MoveDrawing(QPoint from, QPoint to)
+TDrawing MoveDrawing(TPoint from, TPoint to)
 {
     return {TDrawing::Move, from, to, {}, {}, {}};
 }
 
-TDrawing TextDrawing(QPoint corner, const QString& text, const QColor& color)
+TDrawing TextDrawing(TPoint corner, const std::string& text, const TColor& color)
 {
     return {TDrawing::Text, corner, {}, color, text, {}};
 }
 
-TDrawing ArcDrawing(const QRect& bounds, QPoint start, QPoint end, const QColor& color)
+TDrawing ArcDrawing(const TRect& bounds, TPoint start, TPoint end, const TColor& color)
 {
     return {TDrawing::Arc, start, end, color, {}, bounds};
 }
 
-QRect Corners(int x1, int y1, int x2, int y2)
+TRect Corners(int x1, int y1, int x2, int y2)
 {
-    return QRect(x1, y1, x2 - x1, y2 - y1);
+    return TRect(x1, y1, x2 - x1, y2 - y1);
 }
 
 char* toString(const TDrawing& drawing)
 {
-    const auto point = [](QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
-    const QString color = drawing.color.isValid() ? drawing.color.name() : QStringLiteral("none");
+    const QString color = ColorText(drawing.color);
     QString text;
     switch (drawing.kind) {
     case TDrawing::Line:
-        text = QStringLiteral("line %1-%2 %3").arg(point(drawing.from), point(drawing.to), color);
+        text = QStringLiteral("line %1-%2 %3")
+                   .arg(PointText(drawing.from), PointText(drawing.to), color);
         break;
     case TDrawing::Move:
-        text = QStringLiteral("move %1-%2").arg(point(drawing.from), point(drawing.to));
+        text = QStringLiteral("move %1-%2").arg(PointText(drawing.from), PointText(drawing.to));
         break;
     case TDrawing::Text:
-        text = QStringLiteral("text \"%1\" at %2 %3").arg(drawing.text, point(drawing.from), color);
+        text = QStringLiteral("text \"%1\" at %2 %3")
+                   .arg(QString::fromStdString(drawing.text), PointText(drawing.from), color);
         break;
     case TDrawing::Arc: {
-        const QRect& b = drawing.bounds;
-        text = QStringLiteral("arc in %1-%2 from %3 to %4 %5")
-                   .arg(point(b.topLeft()), point(QPoint(b.x() + b.width(), b.y() + b.height())),
-                        point(drawing.from), point(drawing.to), color);
+        const TRect& b = drawing.bounds;
+        text =
+            QStringLiteral("arc in %1-%2 from %3 to %4 %5")
+                .arg(PointText(TPoint(b.x, b.y)), PointText(TPoint(b.x + b.width, b.y + b.height)),
+                     PointText(drawing.from), PointText(drawing.to), color);
         break;
     }
     }
     return QTest::toString(text);
 }
 
+char* toString(const TPoint& point)
+{
+    return QTest::toString(PointText(point));
+}
+
+char* toString(const TColor& color)
+{
+    return QTest::toString(ColorText(color));
+}
+
 void TRecordingCanvas::LineTo(int x, int y)
 {
-    const QPoint to(x, y);
+    const TPoint to(x, y);
     if (PenStyle() == TPenStyle::Solid)
         drawings.append(LineDrawing(PenPos(), to, PenColor()));
     else
@@ -64,12 +92,12 @@ void TRecordingCanvas::LineTo(int x, int y)
     MoveTo(x, y);
 }
 
-void TRecordingCanvas::TextOut(int x, int y, const QString& text)
+void TRecordingCanvas::TextOut(int x, int y, const std::string& text)
 {
-    drawings.append(TextDrawing(QPoint(x, y), text, PenColor()));
+    drawings.append(TextDrawing(TPoint(x, y), text, PenColor()));
 }
 
-void TRecordingCanvas::Arc(const QRect& bounds, const QPoint& start, const QPoint& end)
+void TRecordingCanvas::Arc(const TRect& bounds, const TPoint& start, const TPoint& end)
 {
     if (PenStyle() == TPenStyle::Solid)
         drawings.append(ArcDrawing(bounds, start, end, PenColor()));

@@ -1,5 +1,5 @@
 // Reads and writes the raw-pixel form: a small header, then the rows.
-#include "support/RawImage.h"
+#include "desktop/RawImage.h"
 
 #include <QResource>
 #include <cstring>

@@ -1,5 +1,7 @@
 // Sketch canvas operations mapped onto QPainter calls.
-#include "sketch/PainterCanvas.h"
+#include "desktop/PainterCanvas.h"
+
+#include "desktop/CoreTypes.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -41,7 +43,7 @@ TPainterCanvas::TPainterCanvas(QPainter& painter, const QColor& textColour)
 void TPainterCanvas::UsePen()
 {
     if (PenStyle() == TPenStyle::Solid)
-        m_painter.setPen(QPen(PenColor(), 1));
+        m_painter.setPen(QPen(ToQt(PenColor()), 1));
     else
         m_painter.setPen(Qt::NoPen);
 }
@@ -50,13 +52,14 @@ void TPainterCanvas::LineTo(int x, int y)
 {
     if (PenStyle() == TPenStyle::Solid) {
         UsePen();
-        m_painter.drawLine(PenPos(), QPoint(x, y));
+        m_painter.drawLine(ToQt(PenPos()), QPoint(x, y));
     }
     MoveTo(x, y);
 }
 
-void TPainterCanvas::TextOut(int x, int y, const QString& text)
+void TPainterCanvas::TextOut(int x, int y, const std::string& utf8)
 {
+    const QString text = ToQt(utf8);
     const QFontMetrics metrics = m_painter.fontMetrics();
     m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
                        m_painter.background());
@@ -64,8 +67,11 @@ void TPainterCanvas::TextOut(int x, int y, const QString& text)
     m_painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
-void TPainterCanvas::Arc(const QRect& bounds, const QPoint& start, const QPoint& end)
+void TPainterCanvas::Arc(const TRect& coreBounds, const TPoint& coreStart, const TPoint& coreEnd)
 {
+    const QRect bounds = ToQt(coreBounds);
+    const QPoint start = ToQt(coreStart);
+    const QPoint end = ToQt(coreEnd);
     const QRectF ellipse(bounds);
     const double startAngle = ScreenAngle(ellipse.center(), start);
     double span = 360.0;

@@ -1,5 +1,5 @@
 // The installed data folder, relative to the running program.
-#include "support/DataFolder.h"
+#include "desktop/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

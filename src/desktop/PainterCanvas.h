@@ -15,8 +15,8 @@ public:
     explicit TPainterCanvas(QPainter& painter, const QColor& textColour = Qt::black);
 
     void LineTo(int x, int y) override;
-    void TextOut(int x, int y, const QString& text) override;
-    void Arc(const QRect& bounds, const QPoint& start, const QPoint& end) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void Arc(const TRect& bounds, const TPoint& start, const TPoint& end) override;
 
 private:
     void UsePen();

@@ -1,5 +1,5 @@
 // Moving a type between boxes and drawing a type by the boxes' weights.
-#include "progress/Leitner.h"
+#include "support/Leitner.h"
 
 #include <algorithm>
 

@@ -1,0 +1,45 @@
+// Conversions between the core's plain types and Qt's.
+#include "desktop/CoreTypes.h"
+
+QString ToQt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QStringList ToQt(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        list.append(ToQt(text));
+    return list;
+}
+
+QPoint ToQt(TPoint point)
+{
+    return QPoint(point.x, point.y);
+}
+
+QRect ToQt(const TRect& rect)
+{
+    return QRect(rect.x, rect.y, rect.width, rect.height);
+}
+
+QColor ToQt(const TColor& color)
+{
+    return QColor(color.red, color.green, color.blue);
+}
+
+std::string ToCore(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::vector<std::string> ToCore(const QStringList& texts)
+{
+    std::vector<std::string> list;
+    list.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts)
+        list.push_back(ToCore(text));
+    return list;
+}
