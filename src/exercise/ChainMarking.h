@@ -18,6 +18,8 @@ struct ChainStepResult {
     bool withinOneDegree = false;
     // The step was worked from the student's wrong answer to the step before.
     bool followsSlip = false;
+    // What the window gave for the step, as the history keeps it.
+    QString factorText;
 };
 
 struct ChainResult {
