@@ -102,7 +102,7 @@ QStringList LeewayLines(const Chain& chain, const ChainStepSolution& step)
     QString wind = QStringLiteral("Afdrift: vinden kommer fra %1 (%2)")
                        .arg(chain.windPoint, FormatCourse(windFrom));
     if (step.drift == SetSide::None) {
-        wind += QStringLiteral(" lige forfra, og rettelsen trækkes fra.");
+        wind += QStringLiteral(" lige forfra eller agterfra, så skibet får ingen afdrift.");
     } else {
         const SetSide windward = step.drift == SetSide::Port ? SetSide::Starboard : SetSide::Port;
         wind += QStringLiteral(" ind om %1 og driver skibet mod %2.")
