@@ -12,7 +12,7 @@ packages=(
     fonts-dejavu-core fonts-wine
 )
 if [ "${1:-}" = test ]; then
-    packages+=(ccache libbenchmark-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream
+    packages+=(qt6-base-private-dev ccache libbenchmark-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream
         xvfb xauth dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
 fi
 if [ "${1:-}" = probe ]; then

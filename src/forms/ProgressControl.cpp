@@ -52,10 +52,10 @@ TProgressControl::TProgressControl(TStevnaroForm* form, QMenu* trainingMenu,
                                  ProgressKeeper::DefaultSettingsPath(), this)),
       FCounters(std::move(counters))
 {
-    HuskFremgang1 = trainingMenu->addAction(QStringLiteral("Husk min fremgang"));
+    HuskFremgang1 = trainingMenu->addAction(QStringLiteral("&Husk min fremgang"));
     HuskFremgang1->setObjectName(QStringLiteral("HuskFremgang1"));
     HuskFremgang1->setCheckable(true);
-    OevFejl1 = trainingMenu->addAction(QStringLiteral("Øv mest i det, jeg fejler i"));
+    OevFejl1 = trainingMenu->addAction(QStringLiteral("Øv &mest i det, jeg fejler i"));
     OevFejl1->setObjectName(QStringLiteral("OevFejl1"));
     OevFejl1->setCheckable(true);
     trainingMenu->addSeparator();
