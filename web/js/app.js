@@ -40,6 +40,14 @@ async function start() {
     screens[name].shown?.(location.hash);
   };
   window.addEventListener('hashchange', follow);
+  // F1 opens the help on the topic of the screen on show, as on the desktop.
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'F1') return;
+    event.preventDefault();
+    const shown = Screens.find((screen) => !document.getElementById(screen).hidden);
+    const topic = shown === 'oevelse' ? exercise.helpTopic() : document.getElementById(shown).dataset.help;
+    location.hash = topic ? `hjaelp-${topic}` : 'hjaelp';
+  });
   document.getElementById('indlaeser').remove();
   follow();
   document.documentElement.dataset.ready = 'yes';

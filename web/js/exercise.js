@@ -26,11 +26,17 @@ export class ExerciseScreen {
     $('BtMinus').addEventListener('click', () => this.answerButton(true));
     $('BtPlus').addEventListener('click', () => this.answerButton(false));
     $('BtNy').addEventListener('click', () => this.newExercise());
-    $('CheckBox1').addEventListener('change', () => this.showSketchPanel());
-    $('SkrivSelv1').addEventListener('change', () => this.showAnswerSlot());
+    $('CheckBox1').addEventListener('change', () => {
+      this.showSketchPanel();
+      this.keepSettings();
+    });
+    $('SkrivSelv1').addEventListener('change', () => {
+      this.showAnswerSlot();
+      this.keepSettings();
+    });
     $('Lyd1').addEventListener('change', () => this.keepSettings());
     $('BitBtn1').addEventListener('click', () => {
-      location.hash = `hjaelp-${core.HelpTopicOf(this.drill.Panel().type)}`;
+      location.hash = `hjaelp-${this.helpTopic()}`;
     });
     $('BtIndstil').addEventListener('click', () => this.chooseTypes());
     $('Statistik1').addEventListener('click', () => this.showStatistics());
@@ -44,14 +50,6 @@ export class ExerciseScreen {
         this.enter();
       }
     });
-    // Alt+N gives a new exercise, as on the desktop; a browser that keeps
-    // Alt+N for itself still has the button.
-    document.addEventListener('keydown', (event) => {
-      if (event.altKey && !event.ctrlKey && event.key.toLowerCase() === 'n' && this.visible()) {
-        event.preventDefault();
-        this.newExercise();
-      }
-    });
   }
 
   // The kept settings and history first, then the first exercise.
@@ -60,8 +58,8 @@ export class ExerciseScreen {
     this.newExercise();
   }
 
-  visible() {
-    return !$('oevelse').hidden;
+  helpTopic() {
+    return this.core.HelpTopicOf(this.drill.Panel().type);
   }
 
   // Answers and settings go to whoever follows: the progress screen.
@@ -82,8 +80,10 @@ export class ExerciseScreen {
       group.append(label);
       this.typeBoxes.push(box);
     }
+    // "Alle" ticks every box, or clears them all when all are ticked.
     $('BtAlle').addEventListener('click', () => {
-      for (const box of this.typeBoxes) box.checked = true;
+      const all = this.typeBoxes.every((box) => box.checked);
+      for (const box of this.typeBoxes) box.checked = !all;
     });
   }
 
@@ -161,14 +161,12 @@ export class ExerciseScreen {
     $('LbSvarBesked').hidden = !typed || this.answered;
     $('LbRigtig').htmlFor = typed ? 'EdSvar' : '';
     if (typed && !this.answered) $('EdSvar').focus();
-    this.keepSettings();
   }
 
   showSketchPanel() {
     const shown = this.answered || $('CheckBox1').checked;
     $('Panel2').hidden = !shown;
     if (shown) $('PaintBox1').innerHTML = this.drill.SketchSvg();
-    this.keepSettings();
   }
 
   // Enter in the field answers; after the answer it gives a new exercise.
