@@ -1,6 +1,5 @@
 // The page's start: loads the core, wires the four screens and follows the
 // address's #screen, and registers the service worker for offline use.
-import loadCore from '../stevnaro-core.js';
 import { ExerciseScreen } from './exercise.js';
 import { ChainScreen } from './chain.js';
 import { ProgressScreen } from './progress.js';
@@ -22,6 +21,7 @@ function showScreen(name) {
 }
 
 async function start() {
+  const { default: loadCore } = await import('../stevnaro-core.js');
   const core = await loadCore();
   core.Randomize();
   const memory = await Memory.open();
@@ -57,4 +57,9 @@ async function start() {
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js');
 }
-start();
+// A browser without WebAssembly, or a site missing a file, gets a sentence
+// instead of a page that waits for ever.
+start().catch(() => {
+  const loading = document.getElementById('indlaeser');
+  if (loading) loading.textContent = 'Programmet kunne ikke indlæses i denne browser.';
+});

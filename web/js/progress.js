@@ -49,11 +49,13 @@ export class ProgressScreen {
 
   async refresh() {
     const history = this.memory.on ? await this.memory.history() : null;
-    const view = this.core.ProgressView(this.run, history, Date.now());
-    $('LbHukommelse').textContent = this.memory.fault || view.memoryLine;
+    const drill = this.exercise.drill;
+    const view = this.core.ProgressView(this.run, history, Date.now(), drill.Asked(), drill.Right());
+    $('LbHukommelse').textContent =
+      this.memory.fault || $('LbHukommelse').dataset[this.memory.on ? 'on' : 'off'];
     const table = element('table');
     table.id = 'TabelTyper';
-    table.append(element('caption', view.tableName));
+    table.append(element('caption', 'Fremgang pr. opgavetype'));
     const head = table.createTHead().insertRow();
     for (const name of view.columns) {
       const cell = element('th', name);
@@ -80,7 +82,7 @@ export class ProgressScreen {
       figure.className = 'plot';
       figure.innerHTML = view.plot;
       figure.firstElementChild.setAttribute('role', 'img');
-      figure.firstElementChild.setAttribute('aria-label', view.plotName);
+      figure.firstElementChild.setAttribute('aria-label', 'Andel rigtige pr. dag de sidste 30 dage');
       parts.push(figure);
     }
     parts.push(element('p', view.gradeLine));
@@ -93,13 +95,14 @@ export class ProgressScreen {
     const csv = this.core.HistoryCsv(await this.memory.history());
     const link = element('a');
     link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
-    link.download = this.core.ExportFileName(Date.now());
+    // The local date, written the ISO way as the desktop's file name has it.
+    link.download = `stevnaro-historik-${new Date().toLocaleDateString('sv-SE')}.csv`;
     link.click();
     URL.revokeObjectURL(link.href);
   }
 
   async deleteHistory() {
-    if (!window.confirm(this.core.DeleteHistoryQuestion())) return;
+    if (!window.confirm($('BtSlet').dataset.question)) return;
     await this.memory.clearHistory();
     await this.refresh();
   }

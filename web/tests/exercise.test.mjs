@@ -92,6 +92,14 @@ test('fifty exercises over all eight types, answered right and wrong', async () 
   const visit = await open(browser);
   try {
     const { page } = visit;
+    await page.addInitScript(() => {
+      window.soundsStarted = 0;
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...when) {
+        window.soundsStarted += 1;
+        return start.apply(this, when);
+      };
+    });
     await visit.load();
     const types = [0, 1, 2, 3, 4, 5, 6, 7].flatMap((type) => Array(6).fill(type)).concat([null, null]);
     let rights = 0;
@@ -127,9 +135,8 @@ test('fifty exercises over all eight types, answered right and wrong', async () 
     const lines = await statistics(page);
     assert.match(lines, new RegExp(`Du har svaret på ${types.length} af dem\\.`));
     assert.match(lines, new RegExp(`Du har svaret rigtigt på ${rights} af de stillede spørgsmål\\.`));
-    // The first gesture let the sounds play: one of each kind was fetched.
-    assert.ok(visit.requests.some((url) => /\/sounds\/j[^/]*\.wav$/.test(url)));
-    assert.ok(visit.requests.some((url) => /\/sounds\/n[^/]*\.wav$/.test(url)));
+    // The first gesture let the verdict sounds play, one for every verdict.
+    await page.waitForFunction((count) => window.soundsStarted === count, types.length);
     assert.deepEqual(visit.errors, []);
     assert.deepEqual(visit.foreignRequests(), []);
   } finally {
