@@ -2,6 +2,7 @@
 // by a scalable face, so text keeps its size and spacing.
 #include "forms/Fabout.h"
 #include "forms/FormFonts.h"
+#include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/TStevnaroForm.h"
 

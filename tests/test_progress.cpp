@@ -3,6 +3,7 @@
 // survive a restart; switching off asks before deleting; storage faults are
 // told once and the drill goes on; the weak-points draw and the window.
 #include "exercise/ChainMarking.h"
+#include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/ProgressControl.h"
 #include "forms/SaveFileDialog.h"

@@ -3,7 +3,7 @@
 #include "forms/ProgressControl.h"
 
 #include "exercise/ChainMarking.h"
-#include "forms/Forms.h"
+#include "forms/Dialogs.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TProgressDlg.h"
 #include "forms/TStevnaroForm.h"

@@ -7,10 +7,10 @@
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
 #include "exercise/StudentAnswer.h"
+#include "forms/Dialogs.h"
 #include "forms/Fabout.h"
 #include "forms/FormControls.h"
 #include "forms/FormFonts.h"
-#include "forms/Forms.h"
 #include "forms/HelpIcon.h"
 #include "forms/HelpRequest.h"
 #include "forms/ProgressControl.h"
@@ -134,8 +134,6 @@ TStevnaroForm::TStevnaroForm(const QRect& screen, QWidget* parent) : QMainWindow
     CreateMenu();
     CreateControls();
     FormCreate(screen.isValid() ? screen : QGuiApplication::primaryScreen()->geometry());
-    // Last, as it may wait for the lookup begun at start-up.
-    BitBtn1->setIcon(HelpIcon(*BitBtn1));
 }
 
 TStevnaroForm::~TStevnaroForm() = default;
@@ -268,8 +266,6 @@ void TStevnaroForm::CreateControls()
     LbRigtig = MakeLabel(Panel1, "LbRigtig", QRect(0, 112, 54, 16));
     LbRigtigValue = MakeLabel(Panel1, "LbRigtigValue", QRect(110, 112, 90, 16));
     BtPlus = MakeButton(FAnswerButtons, "BtPlus", QRect(0, 32, 89, 25), QString());
-    // The typed answer's field comes with the first typed answer (CreateAnswerField).
-    EdSvar = nullptr;
     LbSvarBesked = MakeLabel(Panel1, "LbSvarBesked", QRect(0, 136, 200, 52));
     LbSvarBesked->setWordWrap(true);
     LbSvarBesked->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -291,6 +287,7 @@ void TStevnaroForm::CreateControls()
     BitBtn1 = MakeButton(Panel1, "BitBtn1", QRect(111, 264, 89, 33), QStringLiteral("&Hjælp"));
     // Alt+H belongs to the help menu; the button keeps its underline only.
     BitBtn1->setShortcut(QKeySequence());
+    SetHelpIconAfterFirstPaint(*BitBtn1);
 
     Panel2 = new QWidget(client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -337,7 +334,6 @@ void TStevnaroForm::FormCreate(const QRect& screen)
 {
     if (screen.width() < NarrowScreenLimit) {
         Image1->resize(screen.width() - 448, Image1->height());
-        Image1->PrepareScaled(Image1->size());
         QFont verdictFont = Label3->font();
         verdictFont.setPointSize(
             static_cast<int>(std::lrint(static_cast<long double>(Image1->width()) / 6.5L)));
@@ -397,8 +393,6 @@ void TStevnaroForm::ShowExercise()
     BtPlus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.plusCaption);
     BtMinus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.minusCaption);
     LbRigtigValue->setAccessibleName(texts.rightName + QLatin1Char(' ') + texts.rightValue);
-    if (EdSvar != nullptr)
-        EdSvar->setAccessibleDescription(texts.rightName);
     LbForklaring->clear();
     SetAccessibleText(LbForklaring, QString());
 
@@ -428,8 +422,7 @@ void TStevnaroForm::PoseExercise(const ExerciseState& exercise)
     FExercise = exercise;
     ShowExercise();
     PaintBox1->repaint();
-    if (EdSvar != nullptr)
-        EdSvar->clear();
+    FAnswerFieldOutdated = true;
     LbSvarBesked->clear();
     ShowAnswerSlot();
     FProgress->RefreshWindow();
@@ -452,7 +445,7 @@ void TStevnaroForm::BtPlusClick()
 
 void TStevnaroForm::EdSvarEnter()
 {
-    const std::optional<int> course = ParseCourse(EdSvar->text());
+    const std::optional<int> course = ParseCourse(EdSvar().text());
     if (!course) {
         LbSvarBesked->setText(CourseInputMessage());
         return;
@@ -484,28 +477,27 @@ void TStevnaroForm::Answer(const StudentAnswer& answer)
     FProgress->ReportFault();
 }
 
-void TStevnaroForm::CreateAnswerField()
+QLineEdit& TStevnaroForm::EdSvar()
 {
-    // Made when first needed: a line edit costs start-up time, and most
-    // students answer with the buttons.
-    if (EdSvar != nullptr)
-        return;
+    if (FEdSvar != nullptr)
+        return *FEdSvar;
     // On the row of the course asked for, whose name labels it.
-    EdSvar = new QLineEdit(Panel1);
-    EdSvar->setObjectName(QStringLiteral("EdSvar"));
-    EdSvar->setGeometry(110, 109, 90, 22);
-    EdSvar->setMaxLength(20);
-    EdSvar->hide();
+    FEdSvar = new QLineEdit(Panel1);
+    FEdSvar->setObjectName(QStringLiteral("EdSvar"));
+    FEdSvar->setGeometry(110, 109, 90, 22);
+    FEdSvar->setMaxLength(20);
+    FEdSvar->hide();
     // Among the panel's controls where it was designed, for drawing and
     // for the accessibility tree alike.
-    EdSvar->stackUnder(LbSvarBesked);
-    LbRigtig->setBuddy(EdSvar);
-    setTabOrder(BtPlus, EdSvar);
-    setTabOrder(EdSvar, CheckBox1);
-    EdSvar->setAccessibleName(QStringLiteral("Dit svar"));
-    EdSvar->setAccessibleDescription(LbRigtig->text());
+    FEdSvar->stackUnder(LbSvarBesked);
+    LbRigtig->setBuddy(FEdSvar);
+    setTabOrder(BtPlus, FEdSvar);
+    setTabOrder(FEdSvar, CheckBox1);
+    FEdSvar->setAccessibleName(QStringLiteral("Dit svar"));
     // Enter in the field answers; it must not go on to the default button "&Tilpas".
-    EdSvar->installEventFilter(this);
+    FEdSvar->installEventFilter(this);
+    FAnswerFieldOutdated = false;
+    return *FEdSvar;
 }
 
 void TStevnaroForm::ShowAnswerSlot()
@@ -513,16 +505,22 @@ void TStevnaroForm::ShowAnswerSlot()
     const bool typed = SkrivSelv1->isChecked();
     const bool posed = !BtMinus->isHidden();
     FAnswerButtons->setVisible(!typed);
-    if (typed)
-        CreateAnswerField();
-    if (EdSvar != nullptr)
-        EdSvar->setVisible(typed && posed);
     LbSvarBesked->setVisible(typed && posed);
-    if (!typed)
+    if (!typed) {
+        if (FEdSvar != nullptr)
+            FEdSvar->hide();
         return;
+    }
+    QLineEdit& field = EdSvar();
+    if (FAnswerFieldOutdated) {
+        field.clear();
+        FAnswerFieldOutdated = false;
+    }
+    field.setAccessibleDescription(LbRigtig->text());
+    field.setVisible(posed);
     // Digits and Enter alone drill: the field while posed, then "&Ny" for the next Enter.
     if (posed)
-        EdSvar->setFocus();
+        field.setFocus();
     else
         BtNy->setFocus();
 }
@@ -734,7 +732,7 @@ void TStevnaroForm::keyPressEvent(QKeyEvent* event)
 
 bool TStevnaroForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == EdSvar && event->type() == QEvent::KeyPress) {
+    if (watched == FEdSvar && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             EdSvarEnter();

@@ -78,9 +78,7 @@ public:
     TPaintBox* PaintBox1;
     TBevel* Bevel2;
     QLabel* LbForklaring;
-    // Typed answers: the field where the answer buttons stand and its message.
-    // The field exists from the first time typed answers are switched on.
-    QLineEdit* EdSvar;
+    // Typed answers' message under their field (EdSvar, made on first use).
     QLabel* LbSvarBesked;
 
     void BtMinusClick();
@@ -129,7 +127,10 @@ private:
     void ShowExplanation(const StudentAnswer& answer);
     // Buttons or the typed field, for the mode and the state of the exercise on show.
     void ShowAnswerSlot();
-    void CreateAnswerField();
+    // Typed answers' field where the answer buttons stand, made the first
+    // time typed answers are shown: a line edit costs start-up time, and most
+    // students answer with the buttons.
+    QLineEdit& EdSvar();
 
     void ShowSketchPanel();
     void HideSketchPanel();
@@ -147,6 +148,10 @@ private:
     // Holds the answer buttons, so the typed mode can put them away without hiding
     // BtMinus, whose hidden state means "answered".
     QWidget* FAnswerButtons = nullptr;
+    QLineEdit* FEdSvar = nullptr;
+    // A new exercise was posed since the field last showed: its text belongs
+    // to an earlier one.
+    bool FAnswerFieldOutdated = false;
     TProgressControl* FProgress = nullptr;
     // Created when first opened, so start-up does not grow.
     TChainForm* FChainForm = nullptr;
