@@ -437,7 +437,7 @@ void TestProgress::checkedChainStepsAreRecorded()
     QCOMPARE(rows[0].correction, -19.0);
     QCOMPARE(rows[1].answer, 60);
     QVERIFY(!rows[1].right);
-    QCOMPARE(rows[1].mode, RecordMode::Chain);
+    QCOMPARE(rows[1].mode, AnswerMode::Chain);
     QCOMPARE(Control().Keeper().RunTotals()[ChainStepKind].right, 1);
     // The Parts' counters are not the chains'.
     QCOMPARE(StevnaroFormProbe::Answered(Form()), 0);

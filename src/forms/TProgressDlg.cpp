@@ -12,6 +12,7 @@
 #include "support/Clock.h"
 #include "support/Grading.h"
 #include "support/ui/MessageBox.h"
+#include "support/ui/UMessages.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -182,10 +183,8 @@ void TProgressDlg::BtEksportClick()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(HistoryCsv(FKeeper.History())) < 0 ||
         !file.commit()) {
-        ShowMessageBox({QStringLiteral("Fejl"),
-                        QStringLiteral("Historikken kan ikke gemmes i %1.")
-                            .arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Critical, QMessageBox::Ok});
+        ShowError(QStringLiteral("Historikken kan ikke gemmes i %1.")
+                      .arg(QDir::toNativeSeparators(path)));
     }
 }
 

@@ -27,6 +27,7 @@
 #include "sketch/PainterCanvas.h"
 #include "sketch/Ugraph.h"
 #include "sound/MediaPlayer.h"
+#include "support/Colours.h"
 #include "support/Random.h"
 #include "support/RawImage.h"
 
@@ -60,22 +61,18 @@ const QString WrongVerdict = QStringLiteral("Forkert !");
 const QString RightSoundMask = QStringLiteral("j*.wav");
 const QString WrongSoundMask = QStringLiteral("n*.wav");
 
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-const QColor Aqua(0, 255, 255);
-
 // The help topic of the type's family; 0 for no family, which gets the contents.
 int HelpTopicOf(ExerciseType type)
 {
     switch (FamilyOf(type)) {
     case ExerciseFamily::Current:
-        return 4;
+        return HelpTopic::Current;
     case ExerciseFamily::Leeway:
-        return 5;
+        return HelpTopic::Leeway;
     case ExerciseFamily::Variation:
-        return 6;
+        return HelpTopic::Variation;
     case ExerciseFamily::Deviation:
-        return 7;
+        return HelpTopic::Deviation;
     case ExerciseFamily::None:
         break;
     }
@@ -113,7 +110,7 @@ QAction* MakeSeparator(QMenu* menu, const char* name)
 QIcon TickIcon()
 {
     return TwoStateIcon(18, [](QPainter& painter, bool enabled) {
-        const QColor colour = enabled ? QColor(0, 128, 0) : QColor(128, 128, 128);
+        const QColor colour = enabled ? Green : Grey;
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(QPolygon({QPoint(3, 9), QPoint(7, 14), QPoint(15, 4)}));
@@ -171,9 +168,7 @@ void TStevnaroForm::CreateMenu()
     SkrivSelv1->setCheckable(true);
     HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
     HeleKaeden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    FProgress = new TProgressControl(this, FTrainingMenu, [this] {
-        return std::pair{FAsked, FCorrect};
-    });
+    FProgress = new TProgressControl(this, *this, FTrainingMenu);
 
     FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
     Hjlp1 = FHelpMenu->menuAction();
@@ -348,13 +343,11 @@ void TStevnaroForm::FormCreate(const QRect& screen)
     Label3->hide();
 
     Randomize();
-    FExercise.FExerciseType = static_cast<ExerciseType>(Random(8));
+    FExercise.FExerciseType = static_cast<ExerciseType>(Random(ExerciseTypeCount));
     GenerateExercise(FExercise);
     ShowExercise();
 
-    FAsked = 1;
-    FAnswered = 0;
-    FCorrect = 0;
+    FSession.Start();
 
     // Start narrow at the left edge where the wide window is centred, so
     // the sketch panel later widens it into the centred position.
@@ -397,7 +390,7 @@ void TStevnaroForm::ShowExercise()
     SetAccessibleText(LbForklaring, QString());
 
     PaintBox1->repaint();
-    ++FAsked;
+    FSession.Pose();
 }
 
 void TStevnaroForm::NewExercise()
@@ -456,9 +449,7 @@ void TStevnaroForm::EdSvarEnter()
 void TStevnaroForm::Answer(const StudentAnswer& answer)
 {
     // Kept before anything is shown, so an answer on screen is on disk.
-    const RecordMode mode =
-        answer.mode == AnswerMode::Typed ? RecordMode::Typed : RecordMode::Buttons;
-    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer.course, answer.right, mode));
+    FProgress->RecordAnswer(FExercise, answer.course, answer.right, answer.mode);
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
@@ -470,7 +461,7 @@ void TStevnaroForm::Answer(const StudentAnswer& answer)
     if (!CheckBox1->isChecked())
         ShowSketchPanel();
     PaintBox1->repaint();
-    ++FAnswered;
+    FSession.Answer(answer.right);
     LbSvarBesked->clear();
     ShowAnswerSlot();
     FProgress->RefreshWindow();
@@ -549,7 +540,6 @@ void TStevnaroForm::ShowCorrect()
 {
     ShowVerdict(RightVerdict, Green);
     PlayVerdictSound(Lyd1, SoundFolderRight, RightSoundMask, *MediaPlayer1);
-    ++FCorrect;
 }
 
 void TStevnaroForm::ShowWrong()
@@ -616,10 +606,7 @@ void TStevnaroForm::BtIndstilClick()
 {
     if (Created(IndstilDlg).Run() != DialogResult::Ok)
         return;
-    // A confirmed choice replaces an unanswered first exercise in the count;
-    // an answered one stays counted, or posed would fall below answered.
-    if (FAsked == 1 && !BtMinus->isHidden())
-        FAsked = 0;
+    FSession.TypesChosen(BtMinus->isHidden());
     NewExercise();
 }
 
@@ -635,7 +622,7 @@ void TStevnaroForm::OmStevnaro1Click()
 
 void TStevnaroForm::Hjlp2Click()
 {
-    RequestHelpTopic(2);
+    RequestHelpTopic(HelpTopic::UsingTheProgram);
 }
 
 void TStevnaroForm::Indhold1Click()
@@ -655,15 +642,10 @@ void TStevnaroForm::BitBtn1Click()
 void TStevnaroForm::Statistik1Click()
 {
     TStatDlg& statistics = Created(StatDlg);
-    statistics.ShowStatistics(FAsked, FAnswered, FCorrect);
+    statistics.ShowStatistics(FSession.Asked(), FSession.Answered(), FSession.Correct());
     statistics.exec();
-    if (statistics.FResetRequested) {
-        // An unanswered exercise on show stays posed, so that answering it
-        // cannot make answered outnumber posed.
-        FAsked = BtMinus->isHidden() ? 0 : 1;
-        FAnswered = 0;
-        FCorrect = 0;
-    }
+    if (statistics.FResetRequested)
+        FSession.Reset(BtMinus->isHidden());
 }
 
 void TStevnaroForm::HeleKaeden1Click()
@@ -675,6 +657,64 @@ void TStevnaroForm::HeleKaeden1Click()
     FChainForm->show();
     FChainForm->raise();
     FChainForm->activateWindow();
+}
+
+WindowSwitches TStevnaroForm::Switches() const
+{
+    return {Lyd1->isChecked(), CheckBox1->isChecked(), SkrivSelv1->isChecked()};
+}
+
+void TStevnaroForm::SetSwitches(const WindowSwitches& switches)
+{
+    Lyd1->setChecked(switches.sound);
+    if (CheckBox1->isChecked() != switches.sketch) {
+        CheckBox1->setChecked(switches.sketch);
+        CheckBox1Click();
+    }
+    if (SkrivSelv1->isChecked() != switches.typed) {
+        SkrivSelv1->setChecked(switches.typed);
+        SkrivSelv1Click();
+    }
+}
+
+void TStevnaroForm::FollowSwitches(const std::function<void()>& changed)
+{
+    connect(Lyd1, &QAction::toggled, FProgress, changed);
+    connect(CheckBox1, &QCheckBox::toggled, FProgress, changed);
+    connect(SkrivSelv1, &QAction::toggled, FProgress, changed);
+}
+
+TypeTicks TStevnaroForm::TickedTypes() const
+{
+    return Created(IndstilDlg).Ticks();
+}
+
+void TStevnaroForm::SetTickedTypes(const TypeTicks& ticks)
+{
+    Created(IndstilDlg).SetTicks(ticks);
+}
+
+void TStevnaroForm::FollowTickedTypes(const std::function<void()>& changed)
+{
+    connect(&Created(IndstilDlg), &TIndstilDlg::TicksChanged, FProgress, changed);
+}
+
+QList<ExerciseType> TStevnaroForm::TypesToDraw()
+{
+    TIndstilDlg& dialog = Created(IndstilDlg);
+    if (!dialog.AnyChecked())
+        dialog.SetAllChecked(true);
+    return dialog.TickedInGroupOrder();
+}
+
+ExerciseType TStevnaroForm::DrawEvenly()
+{
+    return Created(IndstilDlg).PickExerciseType();
+}
+
+std::pair<int, int> TStevnaroForm::Counters() const
+{
+    return {FSession.Asked(), FSession.Correct()};
 }
 
 void TStevnaroForm::closeEvent(QCloseEvent* event)
@@ -690,7 +730,7 @@ void TStevnaroForm::FormClose(QCloseEvent* event)
     if (result == DialogResult::ShowStatistics) {
         TStatDlg& statistics = Created(StatDlg);
         statistics.ShowOkButtonAlone();
-        statistics.ShowStatistics(FAsked, FAnswered, FCorrect);
+        statistics.ShowStatistics(FSession.Asked(), FSession.Answered(), FSession.Correct());
         statistics.exec();
         result = DialogResult::Ok;
     }
@@ -742,7 +782,7 @@ bool TStevnaroForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == FHelpMenu && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && FHelpMenu->activeAction() == Hjlp2) {
         FHelpMenu->close();
-        RequestHelpTopic(1);
+        RequestHelpTopic(HelpTopic::AboutTheProgram);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

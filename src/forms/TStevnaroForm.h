@@ -1,7 +1,9 @@
 // The main window: picture area, exercise panel, sketch panel and menu.
 #pragma once
 
+#include "exercise/ExerciseSession.h"
 #include "exercise/ExerciseState.h"
+#include "forms/ProgressHost.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -26,7 +28,7 @@ class TProgressControl;
 extern QString SoundFolderRight;
 extern QString SoundFolderWrong;
 
-class TStevnaroForm : public QMainWindow
+class TStevnaroForm : public QMainWindow, private TProgressHost
 {
     Q_OBJECT
 public:
@@ -108,6 +110,17 @@ protected:
 private:
     friend class StevnaroFormProbe;
 
+    // What the progress commands see of the window.
+    WindowSwitches Switches() const override;
+    void SetSwitches(const WindowSwitches& switches) override;
+    void FollowSwitches(const std::function<void()>& changed) override;
+    TypeTicks TickedTypes() const override;
+    void SetTickedTypes(const TypeTicks& ticks) override;
+    void FollowTickedTypes(const std::function<void()>& changed) override;
+    QList<ExerciseType> TypesToDraw() override;
+    ExerciseType DrawEvenly() override;
+    std::pair<int, int> Counters() const override;
+
     void CreateControls();
     void CreateMenu();
     void FormCreate(const QRect& screen);
@@ -141,9 +154,7 @@ private:
     int WideWidth() const;
 
     ExerciseState FExercise;
-    int FAsked = 0;
-    int FAnswered = 0;
-    int FCorrect = 0;
+    ExerciseSession FSession;
     QMenu* FTrainingMenu = nullptr;
     // Holds the answer buttons, so the typed mode can put them away without hiding
     // BtMinus, whose hidden state means "answered".

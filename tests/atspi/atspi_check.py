@@ -3,7 +3,7 @@
 screen reader would: answers the exercise on show by pressing an answer
 button through the accessibility tree, then checks that the verdict label
 and the explanation carry their texts and that their name-changed events
-arrived. Needs a display and a session bus (scripts/atspi-check.sh)."""
+arrived. Needs a display and a session bus (tests/atspi/run.sh)."""
 
 import sys
 import time

@@ -3,7 +3,7 @@
 would: switches on "Skriv selv kursen", finds the field "Dit svar", types a
 text that is not a course and reads the message, then types the right course
 and reads the verdict. Needs a display and a session bus
-(scripts/atspi-typed-check.sh)."""
+(tests/atspi/run.sh)."""
 
 import sys
 
