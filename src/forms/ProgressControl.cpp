@@ -21,10 +21,10 @@ TProgressControl::TProgressControl(QWidget* window, TProgressHost& host, QMenu* 
       FKeeper(new ProgressKeeper(ProgressKeeper::DefaultDataFolder(),
                                  ProgressKeeper::DefaultSettingsPath(), this))
 {
-    HuskFremgang1 = trainingMenu->addAction(QStringLiteral("Husk min fremgang"));
+    HuskFremgang1 = trainingMenu->addAction(QStringLiteral("&Husk min fremgang"));
     HuskFremgang1->setObjectName(QStringLiteral("HuskFremgang1"));
     HuskFremgang1->setCheckable(true);
-    OevFejl1 = trainingMenu->addAction(QStringLiteral("Øv mest i det, jeg fejler i"));
+    OevFejl1 = trainingMenu->addAction(QStringLiteral("Øv &mest i det, jeg fejler i"));
     OevFejl1->setObjectName(QStringLiteral("OevFejl1"));
     OevFejl1->setCheckable(true);
     trainingMenu->addSeparator();
@@ -60,8 +60,13 @@ void TProgressControl::Apply(const KeptSettings& settings)
 
 void TProgressControl::RestoreSettings()
 {
-    if (const std::optional<KeptSettings> settings = FKeeper->Restore())
+    if (const std::optional<KeptSettings> settings = FKeeper->Restore()) {
         Apply(*settings);
+        // The first exercise was drawn from all eight types before the
+        // remembered choice was known.
+        if (!settings->types[FHost.ExerciseTypeOnShow()])
+            FHost.PoseForChosenTypes();
+    }
     FHost.FollowSwitches([this] { ScheduleSave(); });
     connect(OevFejl1, &QAction::toggled, this, [this] { ScheduleSave(); });
     if (FKeeper->Remembering())
@@ -148,6 +153,8 @@ void TProgressControl::Fremgang1Click()
     FWindow->show();
     FWindow->raise();
     FWindow->activateWindow();
+    // Filling the window may be what found that the history cannot be kept.
+    ReportFault();
 }
 
 void TProgressControl::RefreshWindow()

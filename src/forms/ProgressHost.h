@@ -37,6 +37,11 @@ public:
     // A type drawn evenly among the ticked ones.
     virtual ExerciseType DrawEvenly() = 0;
 
+    virtual ExerciseType ExerciseTypeOnShow() const = 0;
+    // A new exercise after the choice of types changed; an unanswered first
+    // exercise is replaced in the count.
+    virtual void PoseForChosenTypes() = 0;
+
     // This run's posed and right exercises.
     virtual std::pair<int, int> Counters() const = 0;
 };

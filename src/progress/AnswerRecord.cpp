@@ -3,6 +3,7 @@
 
 #include "exercise/ChainMarking.h"
 #include "exercise/ExerciseState.h"
+#include "exercise/ExerciseTexts.h"
 
 AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, AnswerMode mode,
                             const QDateTime& time)
@@ -11,7 +12,7 @@ AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool righ
     record.time = time;
     record.kind = static_cast<int>(exercise.FExerciseType);
     record.givenCourse = exercise.FGivenCourse;
-    record.factorText = exercise.FFactorText;
+    record.factorText = TextsFor(exercise).factor;
     record.correction = exercise.FCorrection;
     record.rightCourse = exercise.FRightCourse;
     record.answer = answer;
@@ -29,6 +30,7 @@ QList<AnswerRecord> ChainAnswers(const ChainResult& result, const QDateTime& tim
         record.kind = ChainStepKind;
         record.stepName = step.stepName;
         record.givenCourse = step.givenCourse;
+        record.factorText = step.factorText;
         // The turn from the course worked from to the right one.
         record.correction = SignedTurn(step.givenCourse, step.rightCourse);
         record.rightCourse = step.rightCourse;
