@@ -3,6 +3,7 @@
 // survive a restart; switching off asks before deleting; storage faults are
 // told once and the drill goes on; the weak-points draw and the window.
 #include "exercise/ChainMarking.h"
+#include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/ProgressControl.h"
 #include "forms/SaveFileDialog.h"
@@ -460,7 +461,7 @@ void TestProgress::checkedChainStepsAreRecorded()
     QCOMPARE(rows[0].factorText, QStringLiteral("Strømmen sætter mod 180° med 2,0 knob"));
     QCOMPARE(rows[1].answer, 60);
     QVERIFY(!rows[1].right);
-    QCOMPARE(rows[1].mode, RecordMode::Chain);
+    QCOMPARE(rows[1].mode, AnswerMode::Chain);
     QCOMPARE(Control().Keeper().RunTotals()[ChainStepKind].right, 1);
     // The Parts' counters are not the chains'.
     QCOMPARE(StevnaroFormProbe::Answered(Form()), 0);

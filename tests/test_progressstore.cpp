@@ -151,12 +151,12 @@ void TestProgressStore::init()
 void TestProgressStore::roundTrip()
 {
     AnswerRecord typed = Answer(5, false);
-    typed.mode = RecordMode::Typed;
+    typed.mode = AnswerMode::Typed;
     typed.factorText = QStringLiteral("ø.");
     AnswerRecord step = Answer(ChainStepKind, true, 1'700'000'100'000);
     step.stepName = QStringLiteral("Sejl.K.rv.");
     step.correction = 19.47;
-    step.mode = RecordMode::Chain;
+    step.mode = AnswerMode::Chain;
     {
         ProgressStore store(FDir->path());
         QVERIFY(store.Open());
@@ -171,14 +171,14 @@ void TestProgressStore::roundTrip()
     QCOMPARE(rows[0].kind, 0);
     QCOMPARE(rows[0].answer, 130);
     QVERIFY(rows[0].right);
-    QCOMPARE(rows[0].mode, RecordMode::Buttons);
+    QCOMPARE(rows[0].mode, AnswerMode::Buttons);
     QCOMPARE(rows[1].factorText, QStringLiteral("ø."));
-    QCOMPARE(rows[1].mode, RecordMode::Typed);
+    QCOMPARE(rows[1].mode, AnswerMode::Typed);
     QVERIFY(!rows[1].right);
     QCOMPARE(rows[2].time, step.time);
     QCOMPARE(rows[2].stepName, QStringLiteral("Sejl.K.rv."));
     QCOMPARE(rows[2].correction, 19.47);
-    QCOMPARE(rows[2].mode, RecordMode::Chain);
+    QCOMPARE(rows[2].mode, AnswerMode::Chain);
 }
 
 void TestProgressStore::aggregates()
@@ -250,13 +250,13 @@ void TestProgressStore::migratesFromVersion1()
     AnswerRecord step = Answer(ChainStepKind, true);
     step.stepName = QStringLiteral("St.K.mv.");
     step.factorText = QStringLiteral("Misvisning 3° østlig");
-    step.mode = RecordMode::Chain;
+    step.mode = AnswerMode::Chain;
     QVERIFY(store.Record(step));
     const QList<AnswerRecord> rows = store.AllRecords();
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[0].kind, 4);
     QCOMPARE(rows[0].answer, 88);
-    QCOMPARE(rows[0].mode, RecordMode::Buttons);
+    QCOMPARE(rows[0].mode, AnswerMode::Buttons);
     QCOMPARE(rows[0].stepName, QString());
     // The factor as the panel showed it, not only its direction.
     QCOMPARE(rows[0].factorText, QStringLiteral("mv.v."));

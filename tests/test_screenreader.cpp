@@ -49,6 +49,8 @@ class TestScreenReader : public QObject
     Q_OBJECT
 private:
     TStevnaroForm& form() { return *StevnaroForm; }
+    // The typed answer's field, once made.
+    QLineEdit* field() { return form().findChild<QLineEdit*>(QStringLiteral("EdSvar")); }
 
 private slots:
     void initTestCase()
@@ -91,8 +93,8 @@ private slots:
             if (!typed) {
                 (right ? form().BtPlus : form().BtMinus)->click();
             } else {
-                form().EdSvar->setText(right ? QStringLiteral("130") : QStringLiteral("116"));
-                QTest::keyClick(form().EdSvar, Qt::Key_Return);
+                field()->setText(right ? QStringLiteral("130") : QStringLiteral("116"));
+                QTest::keyClick(field(), Qt::Key_Return);
             }
         }
         QCOMPARE(Announced.size(), 2);
@@ -107,8 +109,8 @@ private slots:
     {
         form().SkrivSelv1->trigger();
         for (const QString& text : {QStringLiteral("12,5"), QStringLiteral("12,5"), QString()}) {
-            form().EdSvar->setText(text);
-            QTest::keyClick(form().EdSvar, Qt::Key_Return);
+            field()->setText(text);
+            QTest::keyClick(field(), Qt::Key_Return);
         }
         QCOMPARE(Announced, QStringList(3, CourseInputMessage()));
     }

@@ -37,5 +37,7 @@ int CompassPointToBearing(const QString& name)
 
 QString RandomCompassPoint()
 {
-    return QString::fromUtf16(CompassPoints[static_cast<std::size_t>(Random(8))].name);
+    return QString::fromUtf16(
+        CompassPoints[static_cast<std::size_t>(Random(static_cast<int>(CompassPoints.size())))]
+            .name);
 }

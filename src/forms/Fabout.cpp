@@ -3,6 +3,7 @@
 
 #include "forms/FormControls.h"
 #include "forms/FormFonts.h"
+#include "support/Colours.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -78,7 +79,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TStevnaroDialog(parent)
     ProductName = new QLabel(QStringLiteral("Stevnaro"), Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     ProductName->setFont(MakeFont(QStringLiteral("Arial"), 24, true));
-    SetTextColor(ProductName, QPalette::WindowText, QColor(0, 128, 128));
+    SetTextColor(ProductName, QPalette::WindowText, Teal);
     ProductName->move(88, 16);
     ProductName->adjustSize();
 

@@ -9,6 +9,7 @@
 #include "forms/TPaintBox.h"
 #include "sketch/ChainSketch.h"
 #include "sketch/PainterCanvas.h"
+#include "support/Colours.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,10 +29,7 @@
 
 namespace
 {
-const QColor RightColor(0, 128, 0);
 const QColor WrongColor(192, 0, 0);
-// The help topic "Hele kæden".
-constexpr int ChainHelpTopic = 15;
 constexpr int TableHalves = 2;
 constexpr int TableRowsPerHalf = DeviationTableRows / TableHalves;
 
@@ -316,7 +314,7 @@ void TChainForm::ShowResult(const ChainResult& result)
         const QString mark = MarkText(step);
         SetText(LbMaerke[i], mark);
         LbMaerke[i]->setAccessibleName(QStringLiteral("%1 %2").arg(step.stepName, mark));
-        SetColor(LbMaerke[i], step.right ? RightColor : WrongColor);
+        SetColor(LbMaerke[i], step.right ? Green : WrongColor);
         EdKurs[i]->setReadOnly(true);
         EdKurs[i]->setAccessibleDescription(
             QStringLiteral("Dit svar %1. %2").arg(FormatCourse(step.answer), mark));
@@ -369,7 +367,7 @@ bool TChainForm::eventFilter(QObject* watched, QEvent* event)
 void TChainForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        RequestHelpTopic(ChainHelpTopic);
+        RequestHelpTopic(HelpTopic::WholeChain);
         return;
     }
     // With no default button, Enter on a focused button presses it.

@@ -12,6 +12,7 @@
 #include "support/Clock.h"
 #include "support/Grading.h"
 #include "support/ui/MessageBox.h"
+#include "support/ui/UMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -214,10 +215,8 @@ void TProgressDlg::BtEksportClick()
     const QByteArray csv = HistoryCsv(FKeeper.History());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        ShowMessageBox({QStringLiteral("Fejl"),
-                        QStringLiteral("Historikken kan ikke gemmes i %1.")
-                            .arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Critical, QMessageBox::Ok});
+        ShowError(QStringLiteral("Historikken kan ikke gemmes i %1.")
+                      .arg(QDir::toNativeSeparators(path)));
     }
 }
 

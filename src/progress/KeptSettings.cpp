@@ -38,7 +38,7 @@ std::optional<KeptSettings> ReadKeptSettings(const QString& path)
         settings.types.fill(false);
         for (QChar digit : types) {
             const int type = digit.digitValue();
-            if (type >= 0 && type < 8)
+            if (IsExerciseType(type))
                 settings.types[type] = true;
         }
     }
@@ -54,7 +54,7 @@ bool WriteKeptSettings(const QString& path, const KeptSettings& settings)
     file.setValue(AdaptiveKey, settings.adaptive);
     file.setValue(TypedKey, settings.typed);
     QString types;
-    for (int type = 0; type < 8; ++type) {
+    for (ExerciseType type = 0; type < ExerciseTypeCount; ++type) {
         if (settings.types[type])
             types += QString::number(type);
     }

@@ -118,7 +118,7 @@ bool ProgressKeeper::StoreReady()
         return false;
     }
     if (!FBoxesLoaded) {
-        for (int type = 0; type < 8; ++type)
+        for (ExerciseType type = 0; type < ExerciseTypeCount; ++type)
             FBoxes.SetBox(type, BoxAfterRights(FStore.TrailingRights(type, LastBox - FirstBox)));
         FBoxesLoaded = true;
     }
@@ -130,7 +130,7 @@ void ProgressKeeper::Record(const AnswerRecord& record)
     if (StoreReady() && !FStore.Record(record))
         StoreFailed();
     FRun.append(record);
-    if (record.kind >= 0 && record.kind < 8)
+    if (IsExerciseType(record.kind))
         FBoxes.Answer(record.kind, record.right);
 }
 
@@ -200,11 +200,11 @@ void ProgressKeeper::ClearHistory()
     FBoxes = LeitnerBoxes();
 }
 
-std::array<int, 8> ProgressKeeper::TypeWeights()
+std::array<int, ExerciseTypeCount> ProgressKeeper::TypeWeights()
 {
     StoreReady();
-    std::array<int, 8> weights{};
-    for (int type = 0; type < 8; ++type)
+    std::array<int, ExerciseTypeCount> weights{};
+    for (ExerciseType type = 0; type < ExerciseTypeCount; ++type)
         weights[type] = FBoxes.Weight(type);
     return weights;
 }

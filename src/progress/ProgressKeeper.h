@@ -60,7 +60,7 @@ public:
     void ClearHistory();
 
     // Draw weights of the eight types from their Leitner boxes.
-    std::array<int, 8> TypeWeights();
+    std::array<int, ExerciseTypeCount> TypeWeights();
 
 private:
     bool StoreReady();

@@ -3,6 +3,7 @@
 #include "progress/ProgressPlot.h"
 
 #include "progress/KindNames.h"
+#include "support/Colours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -97,11 +98,11 @@ QPointF PlotPoint(const QRect& plot, const QDate& lastDay, const QDate& day, dou
 QColor PlotLineColour(int line)
 {
     static const QColor Colours[PlotLineCount] = {
-        QColor(0, 0, 128),   // current: navy
-        QColor(0, 128, 0),   // leeway: green
-        QColor(128, 0, 128), // variation: purple
-        QColor(255, 0, 0),   // deviation: red
-        QColor(0, 128, 128), // chains: teal
+        Navy,   // current
+        Green,  // leeway
+        Purple, // variation
+        Red,    // deviation
+        Teal,   // chains
     };
     return line >= 0 && line < PlotLineCount ? Colours[line] : QColor(Qt::black);
 }

@@ -540,7 +540,7 @@ QList<AnswerRecord> ProgressStore::AllRecords()
         record.rightCourse = query.value(6).toInt();
         record.answer = query.value(7).toInt();
         record.right = query.value(8).toBool();
-        record.mode = static_cast<RecordMode>(query.value(9).toInt());
+        record.mode = static_cast<AnswerMode>(query.value(9).toInt());
         records.append(record);
     }
     return records;

@@ -5,6 +5,7 @@
 #include "exercise/ChainTexts.h"
 #include "sketch/PenGuard.h"
 #include "sketch/Ugraph.h"
+#include "support/Colours.h"
 #include "support/Umath.h"
 
 #include <QPointF>
@@ -35,14 +36,8 @@ constexpr int SwatchEnd = -6;
 constexpr int SwatchDrop = 8;
 constexpr int LegendLineHeight = 20;
 
-const QColor Black(0, 0, 0);
-const QColor Navy(0, 0, 128);
-const QColor Green(0, 128, 0);
-const QColor Purple(128, 0, 128);
-const QColor Teal(0, 128, 128);
 const QColor DarkOrange(176, 88, 0);
 const QColor Brown(120, 72, 24);
-const QColor Blue(0, 0, 255);
 
 ChainSketchArrow Ray(QPoint from, int length, int bearing, const QColor& color)
 {

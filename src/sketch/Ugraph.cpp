@@ -3,6 +3,7 @@
 #include "sketch/Ugraph.h"
 
 #include "sketch/PenGuard.h"
+#include "support/Colours.h"
 #include "support/Umath.h"
 
 #include <cmath>
@@ -24,10 +25,10 @@ const QString ChartNorth = QStringLiteral("R");
 const QString MagneticNorth = QStringLiteral("M");
 const QString CompassNorth = QStringLiteral("D");
 
-const QColor CurrentColor(0, 0, 255);
+const QColor CurrentColor = Blue;
 const QColor LeewayColor(255, 255, 255);
-const QColor VariationColor(0, 0, 128);
-const QColor DeviationColor(0, 128, 0);
+const QColor VariationColor = Navy;
+const QColor DeviationColor = Green;
 
 // bearing + turn in 0..359; the bearing is reduced first so that no
 // integer argument overflows.

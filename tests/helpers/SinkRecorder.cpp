@@ -61,7 +61,7 @@ QString SinkRecorder::Unavailable()
     }
     if (DefaultSink().isEmpty())
         return QStringLiteral("No PulseAudio server is reachable; scripts/test.sh starts a "
-                              "private one with scripts/pulse-server.sh.");
+                              "private one with scripts/lib/pulse-server.sh.");
     return QString();
 }
 

@@ -2,7 +2,7 @@
 # sink, on a socket of its own, so that the sound tests play to a real
 # device and can record what reached it from the sink's monitor.
 #
-#   source scripts/pulse-server.sh
+#   source scripts/lib/pulse-server.sh
 #   pulse_server_start [folder]   # exports PULSE_SERVER, stops at exit
 #   pulse_server_stop
 #

@@ -3,7 +3,7 @@
 would: switches on "Skriv selv kursen", finds the field "Dit svar", types a
 text that is not a course twice and hears the message each time, then types
 the right course and reads and hears the verdict. Needs a display and a
-session bus (scripts/atspi-typed-check.sh)."""
+session bus (tests/atspi/run.sh)."""
 
 import sys
 

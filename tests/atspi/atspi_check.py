@@ -4,7 +4,7 @@ screen reader would: answers the exercise on show by pressing an answer
 button through the accessibility tree, then checks that the verdict label
 and the explanation carry their texts, that their name-changed events
 arrived, and that each answer was announced with its verdict and
-explanation. Needs a display and a session bus (scripts/atspi-check.sh)."""
+explanation. Needs a display and a session bus (tests/atspi/run.sh)."""
 
 import sys
 
