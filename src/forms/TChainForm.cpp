@@ -295,7 +295,10 @@ void TChainForm::BtRetClick()
     }
     SetText(LbBesked, QString());
     FChecked = true;
-    const ChainResult result = MarkChain(FChain, answers);
+    ChainResult result = MarkChain(FChain, answers);
+    const QList<ChainStep> steps = StepsOf(FChain.direction);
+    for (qsizetype i = 0; i < result.steps.size(); ++i)
+        result.steps[i].factorText = StepGivenText(FChain, steps[i]);
     ++FChains;
     FSteps += static_cast<int>(result.steps.size());
     FStepsRight += result.RightSteps();

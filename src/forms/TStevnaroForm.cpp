@@ -637,8 +637,13 @@ void TStevnaroForm::BtIndstilClick()
 {
     if (Created(IndstilDlg).Run() != DialogResult::Ok)
         return;
-    // A confirmed choice replaces an unanswered first exercise in the count;
-    // an answered one stays counted, or posed would fall below answered.
+    PoseForChosenTypes();
+}
+
+void TStevnaroForm::PoseForChosenTypes()
+{
+    // An answered first exercise stays counted, or posed would fall below
+    // answered.
     if (FAsked == 1 && !BtMinus->isHidden())
         FAsked = 0;
     NewExercise();

@@ -105,6 +105,10 @@ public:
 
     // The training menu's memory and progress commands.
     TProgressControl* Progress() const { return FProgress; }
+    ExerciseType ExerciseTypeOnShow() const { return FExercise.FExerciseType; }
+    // A new exercise after the choice of types changed; an unanswered first
+    // exercise is replaced in the count.
+    void PoseForChosenTypes();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
