@@ -452,7 +452,7 @@ void TStevnaroForm::BtPlusClick()
 
 void TStevnaroForm::EdSvarEnter()
 {
-    const std::optional<int> course = ParseCourse(EdSvar->text());
+    const std::optional<int> course = TypedCourse(*EdSvar);
     if (!course) {
         LbSvarBesked->setText(CourseInputMessage());
         return;
@@ -494,7 +494,6 @@ void TStevnaroForm::CreateAnswerField()
     EdSvar = new QLineEdit(Panel1);
     EdSvar->setObjectName(QStringLiteral("EdSvar"));
     EdSvar->setGeometry(110, 109, 90, 22);
-    EdSvar->setMaxLength(20);
     EdSvar->hide();
     // Among the panel's controls where it was designed, for drawing and
     // for the accessibility tree alike.
