@@ -21,6 +21,8 @@ struct ChainStepResult {
     bool withinOneDegree = false;
     // The step is right only from the student's wrong answer to the step before.
     bool followsSlip = false;
+    // What the window gave for the step, as the history keeps it.
+    QString factorText;
 };
 
 struct ChainResult {

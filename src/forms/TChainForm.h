@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QTableWidget;
+class TAnnouncer;
 class TPaintBox;
 
 class TChainForm : public TStevnaroDialog
@@ -88,6 +89,8 @@ private:
     QGroupBox* FWorkedBox = nullptr;
     QRect FArea;
     bool FStacked = false;
+    // Tells screen readers the marks and every input message as they come.
+    TAnnouncer* FAnnouncer = nullptr;
 
     Chain FChain;
     bool FChecked = false;
