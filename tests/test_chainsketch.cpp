@@ -4,9 +4,14 @@
 #include "helpers/RecordingCanvas.h"
 #include "sketch/ChainSketch.h"
 #include "sketch/PainterCanvas.h"
+#include "sketch/Ugraph.h"
+#include "support/Random.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <memory>
 
@@ -15,6 +20,9 @@ namespace
 const QColor Purple(128, 0, 128);
 const QColor Teal(0, 128, 128);
 const QColor Blue(0, 0, 255);
+const QColor DarkOrange(176, 88, 0);
+const QColor DarkRed(176, 0, 0);
+const QColor Olive(112, 112, 0);
 
 // Beh.K.rv. 090°, current towards 180° at 2.0 knots, 6.0 knots through the
 // water, wind from NØ with 5°, variation 4° west, deviation +1° at St.K.mv.
@@ -39,6 +47,31 @@ ChainSketchLayout FixtureLayout()
 {
     const Chain chain = FixtureChain();
     return LayOutChainSketch(chain, SolveChain(chain));
+}
+
+QImage Render(const ChainSketchLayout& layout)
+{
+    QImage image(ChainSketchSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setBackground(Qt::white);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    TPainterCanvas canvas(painter);
+    DrawChainSketch(canvas, layout);
+    painter.end();
+    return image;
+}
+
+// What an arrow head covers: its tip and the ends of its two strokes, 10
+// pixels back at 23° either side of the arrow.
+QRect HeadBox(const ChainSketchArrow& arrow)
+{
+    const QPoint one = RayEnd(arrow.to, 10, arrow.bearing + 157);
+    const QPoint other = RayEnd(arrow.to, 10, arrow.bearing + 203);
+    return QRect(QPoint(std::min({arrow.to.x(), one.x(), other.x()}),
+                        std::min({arrow.to.y(), one.y(), other.y()})),
+                 QPoint(std::max({arrow.to.x(), one.x(), other.x()}),
+                        std::max({arrow.to.y(), one.y(), other.y()})));
 }
 
 // WCAG contrast of a colour against white.
@@ -71,6 +104,10 @@ private slots:
         QTest::addRow("Beh.K.rv.") << 0 << false << 90 << QPoint(215, 130);
         QTest::addRow("Sejl.K.rv.") << 1 << false << 71 << QPoint(196, 104);
         QTest::addRow("St.K.rv.") << 2 << false << 66 << QPoint(179, 104);
+        // St.K.mv. and St.K.dv. are the same line read from M and D: their
+        // heads sit on St.K.rv.'s line, nearer the centre.
+        QTest::addRow("St.K.mv.") << 3 << false << 66 << QPoint(166, 110);
+        QTest::addRow("St.K.dv.") << 4 << false << 66 << QPoint(152, 116);
     }
     void arrowsAtTheirBearings()
     {
@@ -114,9 +151,9 @@ private slots:
         QVERIFY(drawn.contains(LineDrawing(QPoint(490, 20), QPoint(510, 20), Purple)));
         QVERIFY(
             drawn.contains(TextDrawing(QPoint(516, 12), QStringLiteral("Beh.K.rv. 090°"), Purple)));
-        QVERIFY(drawn.contains(LineDrawing(QPoint(490, 80), QPoint(510, 80), QColor(176, 88, 0))));
-        QVERIFY(drawn.contains(
-            TextDrawing(QPoint(516, 72), QStringLiteral("St.K.mv. 070°"), QColor(176, 88, 0))));
+        QVERIFY(drawn.contains(LineDrawing(QPoint(490, 80), QPoint(510, 80), DarkRed)));
+        QVERIFY(
+            drawn.contains(TextDrawing(QPoint(516, 72), QStringLiteral("St.K.mv. 070°"), DarkRed)));
         for (const TDrawing& drawing : drawn) {
             if (drawing.kind == TDrawing::Move)
                 continue;
@@ -130,16 +167,106 @@ private slots:
 
     void paintsOnWhite()
     {
-        QImage image(ChainSketchSize, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setBackground(Qt::white);
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        TPainterCanvas canvas(painter);
-        DrawChainSketch(canvas, FixtureLayout());
-        painter.end();
-        for (const QColor& color : {Purple, Teal, Blue, QColor(0, 128, 0), QColor(0, 0, 128)})
+        const QImage image = Render(FixtureLayout());
+        for (const QColor& color :
+             {Purple, Teal, Blue, QColor(0, 128, 0), QColor(0, 0, 128), DarkOrange, DarkRed, Olive})
             QVERIFY2(HasPixel(image, color), qPrintable(color.name()));
+    }
+
+    // Each course's legend line and its arrow share a colour no other
+    // course has.
+    void eachCourseItsOwnColour()
+    {
+        TRecordingCanvas canvas;
+        DrawChainSketch(canvas, FixtureLayout());
+        const QStringList names{QStringLiteral("Beh.K.rv."), QStringLiteral("Sejl.K.rv."),
+                                QStringLiteral("St.K.rv."), QStringLiteral("St.K.mv."),
+                                QStringLiteral("St.K.dv.")};
+        QSet<QRgb> colours;
+        for (const QString& name : names) {
+            const auto text = std::find_if(
+                canvas.drawings.cbegin(), canvas.drawings.cend(), [&name](const TDrawing& d) {
+                    return d.kind == TDrawing::Text && d.text.startsWith(name + QLatin1Char(' '));
+                });
+            QVERIFY2(text != canvas.drawings.cend(), qPrintable(name));
+            const QPoint swatch = text->from + QPoint(-26, 8);
+            QVERIFY(
+                canvas.drawings.contains(LineDrawing(swatch, swatch + QPoint(20, 0), text->color)));
+            const bool arrowDrawn = std::any_of(
+                canvas.drawings.cbegin(), canvas.drawings.cend(), [&text](const TDrawing& d) {
+                    return d.kind == TDrawing::Line && d.from == QPoint(120, 130) &&
+                           d.color == text->color;
+                });
+            QVERIFY2(arrowDrawn, qPrintable(name));
+            colours.insert(text->color.rgb());
+        }
+        QCOMPARE(colours.size(), names.size());
+    }
+
+    // A current along or against the course lies on the other two sides of
+    // the triangle; it is still seen in its own colour along its length.
+    void currentSeenAlongTheCourse_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addRow("across the course") << 180;
+        QTest::addRow("along the course") << 90;
+        QTest::addRow("nearly along the course") << 93;
+        QTest::addRow("against the course") << 270;
+        QTest::addRow("nearly against the course") << 268;
+    }
+    void currentSeenAlongTheCourse()
+    {
+        QFETCH(int, set);
+        Chain chain = FixtureChain();
+        chain.currentSet = set;
+        const ChainSketchLayout layout = LayOutChainSketch(chain, SolveChain(chain));
+        const QImage triangle =
+            Render(layout).copy(QRect(QPoint(260, 0), QPoint(480, ChainSketchSize.height())));
+        const QPoint run = layout.current.to - layout.current.from;
+        const int length = std::max(std::abs(run.x()), std::abs(run.y()));
+        int blue = 0;
+        for (int y = 0; y < triangle.height(); ++y) {
+            for (int x = 0; x < triangle.width(); ++x)
+                blue += triangle.pixelColor(x, y) == Blue ? 1 : 0;
+        }
+        // The line's own pixels and the head's two strokes.
+        QVERIFY2(blue >= length + 10, qPrintable(QStringLiteral("%1 of %2").arg(blue).arg(length)));
+    }
+
+    // No north's letter covers an arrow head, another letter, or anything
+    // outside the compass, in chains drawn at random both ways.
+    void captionsClearOfArrowHeads()
+    {
+        const QFontMetrics metrics(QGuiApplication::font());
+        for (ChainDirection direction :
+             {ChainDirection::ChartToCompass, ChainDirection::CompassToChart}) {
+            SeedRandom(31);
+            for (int i = 0; i < 500; ++i) {
+                const Chain chain = GenerateChain(direction);
+                const ChainSketchLayout layout = LayOutChainSketch(chain, SolveChain(chain));
+                QList<QRect> heads;
+                for (const ChainSketchArrow& arrow : layout.norths + layout.courses)
+                    heads.append(HeadBox(arrow));
+                heads.append(HeadBox(layout.wind));
+                QList<QRect> letters;
+                for (const ChainSketchText& caption : layout.northCaptions) {
+                    const QRect box(caption.corner, QSize(metrics.horizontalAdvance(caption.text),
+                                                          metrics.height()));
+                    QVERIFY(QRect(0, 0, 270, ChainSketchSize.height()).contains(box));
+                    for (const QRect& other : heads + letters) {
+                        QVERIFY2(!box.intersects(other),
+                                 qPrintable(QStringLiteral("%1 of chain %2 covers %3,%4 %5×%6")
+                                                .arg(caption.text)
+                                                .arg(i)
+                                                .arg(other.x())
+                                                .arg(other.y())
+                                                .arg(other.width())
+                                                .arg(other.height())));
+                    }
+                    letters.append(box);
+                }
+            }
+        }
     }
 };
 

@@ -181,6 +181,8 @@ private slots:
         QTest::addRow("right, degree sign and spaces") << " 130° " << false << "Du svarede 130°.";
         QTest::addRow("wrong, the other candidate") << "116" << true << "Du svarede 116°.";
         QTest::addRow("wrong, leading zeros") << "0045" << true << "Du svarede 045°.";
+        QTest::addRow("right, more leading zeros than twenty")
+            << "000000000000000000000130" << false << "Du svarede 130°.";
     }
     void typedAnswerEndsLikeTheButton()
     {
@@ -217,6 +219,21 @@ private slots:
         QCOMPARE(typed.explanation.mid(1), button.explanation.mid(1));
         QVERIFY(form().BtMinus->isHidden());
         QVERIFY(field()->isHidden());
+    }
+
+    // A paste longer than the field holds is cut to fit: what is left is not
+    // what the student gave, so it is not judged.
+    void pastePastTheFieldsLimitIsNoAnswer()
+    {
+        ShowTypedMode();
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        const int answered = StevnaroFormProbe::Answered(form());
+        form().EdSvar->insert(QString(form().EdSvar->maxLength(), QLatin1Char('0')) +
+                              QStringLiteral("130"));
+        QVERIFY(!EnterOpensADialog(form().EdSvar));
+        QCOMPARE(form().LbSvarBesked->text(), CourseInputMessage());
+        QCOMPARE(StevnaroFormProbe::Answered(form()), answered);
+        QVERIFY(!form().BtMinus->isHidden());
     }
 
     void afterAnAnswerEnterPosesTheNext()

@@ -1,7 +1,10 @@
 // Named controls and two-state pictures for the forms.
 #include "forms/FormControls.h"
 
+#include "exercise/CourseInput.h"
+
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -48,4 +51,11 @@ QIcon TwoStateIcon(int size, const std::function<void(QPainter&, bool enabled)>&
         icon.addPixmap(pixmap, mode);
     }
     return icon;
+}
+
+std::optional<int> TypedCourse(const QLineEdit& field)
+{
+    if (field.text().size() >= field.maxLength())
+        return std::nullopt;
+    return ParseCourse(field.text());
 }

@@ -455,7 +455,7 @@ void TStevnaroForm::BtPlusClick()
 
 void TStevnaroForm::EdSvarEnter()
 {
-    const std::optional<int> course = ParseCourse(EdSvar().text());
+    const std::optional<int> course = TypedCourse(EdSvar());
     if (!course) {
         LbSvarBesked->setText(CourseInputMessage());
         FAnnouncer->Announce(CourseInputMessage());
@@ -495,7 +495,6 @@ QLineEdit& TStevnaroForm::EdSvar()
     FEdSvar = new QLineEdit(Panel1);
     FEdSvar->setObjectName(QStringLiteral("EdSvar"));
     FEdSvar->setGeometry(110, 109, 90, 22);
-    FEdSvar->setMaxLength(20);
     FEdSvar->hide();
     // Among the panel's controls where it was designed, for drawing and
     // for the accessibility tree alike.

@@ -20,14 +20,20 @@ constexpr QPoint CompassCentre(120, 130);
 // Staggered lengths keep the captions of close norths and the tips of close
 // courses apart.
 constexpr int NorthLengths[] = {100, 86, 72};
-// A north's caption sits beside its tip, on the side away from true north,
-// so no other north line runs through it.
-constexpr QPoint CaptionWest(-13, -8);
-constexpr QPoint CaptionEast(5, -8);
-constexpr int CourseLengths[] = {95, 80, 65};
+// A north's caption goes beyond its tip or beside it, at the first place
+// clear of every arrow head and of the captions before it.
+constexpr int CaptionDistances[] = {12, 18, 24, 30, 36, 42, 48};
+constexpr int CaptionTurns[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
+const QRect CompassArea(0, 0, 268, ChainSketchSize.height());
+// Beh.K.rv., Sejl.K.rv., then the steered course: one line, with a head
+// for St.K.rv., St.K.mv. and St.K.dv. each, the longest drawn first.
+constexpr int CourseLengths[] = {95, 80, 65, 50, 35};
 constexpr int WindLeadIn = 112;
 constexpr int WindLength = 50;
 const QRectF TriangleBox(270, 25, 200, 200);
+// A current along the course would run on top of the other two sides: it
+// is then drawn this far beside them.
+constexpr double FlatTriangle = 6.0;
 // Each legend line: a short line in the item's colour, then its text (texts
 // take the canvas's text colour).
 constexpr QPoint LegendCorner(516, 12);
@@ -37,6 +43,8 @@ constexpr int SwatchDrop = 8;
 constexpr int LegendLineHeight = 20;
 
 const QColor DarkOrange(176, 88, 0);
+const QColor DarkRed(176, 0, 0);
+const QColor Olive(112, 112, 0);
 const QColor Brown(120, 72, 24);
 
 ChainSketchArrow Ray(QPoint from, int length, int bearing, const QColor& color)
@@ -94,6 +102,50 @@ void LayOutTriangle(ChainSketchLayout& layout, const Chain& chain, const Current
     layout.water = {origin, waterTip, RoundCourse(triangle.waterCourse), Teal};
     layout.current = {waterTip, groundTip, chain.currentSet, Blue};
     layout.ground = {origin, groundTip, RoundCourse(triangle.groundCourse), Purple};
+
+    // How far the water's tip lies from the line over the ground.
+    const QPointF groundSide = QPointF(groundTip - origin);
+    const QPointF waterSide = QPointF(waterTip - origin);
+    const double groundLength = std::hypot(groundSide.x(), groundSide.y());
+    const double height =
+        groundLength < 1.0
+            ? 0.0
+            : std::abs(groundSide.x() * waterSide.y() - groundSide.y() * waterSide.x()) /
+                  groundLength;
+    if (height < FlatTriangle) {
+        const QPoint beside =
+            RayEnd(QPoint(0, 0), static_cast<int>(FlatTriangle), chain.currentSet + 90);
+        layout.current.from += beside;
+        layout.current.to += beside;
+    }
+}
+
+QRect CaptionBox(QPoint corner)
+{
+    return QRect(corner, ChainCaptionSize);
+}
+
+// Beyond the tip if that is clear, else the nearest clear place around it.
+QPoint PlaceCaption(const ChainSketchArrow& north, const QList<QRect>& taken)
+{
+    const QPoint half(ChainCaptionSize.width() / 2, ChainCaptionSize.height() / 2);
+    QPoint first;
+    bool found = false;
+    for (int distance : CaptionDistances) {
+        for (int turn : CaptionTurns) {
+            const QPoint corner = RayEnd(north.to, distance, north.bearing + turn) - half;
+            if (!found) {
+                first = corner;
+                found = true;
+            }
+            const QRect box = CaptionBox(corner);
+            const bool clear = std::none_of(taken.cbegin(), taken.cend(),
+                                            [&box](const QRect& r) { return r.intersects(box); });
+            if (clear && CompassArea.contains(box))
+                return corner;
+        }
+    }
+    return first;
 }
 
 void DrawSketchArrow(TCanvas& canvas, const ChainSketchArrow& arrow)
@@ -130,26 +182,42 @@ ChainSketchLayout LayOutChainSketch(const Chain& chain, const QList<ChainStepSol
     for (std::size_t i = 0; i < std::size(norths); ++i) {
         layout.norths.append(
             Ray(CompassCentre, NorthLengths[i], norths[i].bearing, norths[i].color));
-        const ChainSketchArrow& north = layout.norths.last();
-        const bool east = north.bearing > 0 && north.bearing < 180;
-        layout.northCaptions.append(
-            {north.to + (east ? CaptionEast : CaptionWest), norths[i].caption, norths[i].color});
     }
 
+    // The steered course lies along one line: St.K.rv.'s bearing from true
+    // north, the others are the same direction read from M and D.
+    const int steered = CourseValue(chain, steps, ChainCourse::StKrv);
     const struct {
         ChainCourse course;
         QColor color;
-    } courses[] = {{ChainCourse::BehKrv, Purple},
-                   {ChainCourse::SejlKrv, Teal},
-                   {ChainCourse::StKrv, DarkOrange}};
+        int bearing;
+    } courses[] = {
+        {ChainCourse::BehKrv, Purple, CourseValue(chain, steps, ChainCourse::BehKrv)},
+        {ChainCourse::SejlKrv, Teal, CourseValue(chain, steps, ChainCourse::SejlKrv)},
+        {ChainCourse::StKrv, DarkOrange, steered},
+        {ChainCourse::StKmv, DarkRed, steered},
+        {ChainCourse::StKdv, Olive, steered},
+    };
     for (std::size_t i = 0; i < std::size(courses); ++i) {
-        layout.courses.append(Ray(CompassCentre, CourseLengths[i],
-                                  CourseValue(chain, steps, courses[i].course), courses[i].color));
+        layout.courses.append(
+            Ray(CompassCentre, CourseLengths[i], courses[i].bearing, courses[i].color));
     }
 
     const int downwind = chain.DownwindBearing();
     const QPoint windStart = RayEnd(CompassCentre, WindLeadIn, downwind + 180);
     layout.wind = Ray(windStart, WindLength, downwind, Brown);
+
+    QList<QRect> taken;
+    for (const QList<ChainSketchArrow>* arrows : {&layout.norths, &layout.courses}) {
+        for (const ChainSketchArrow& arrow : *arrows)
+            taken.append(ArrowHeadBounds(arrow.to, arrow.bearing));
+    }
+    taken.append(ArrowHeadBounds(layout.wind.to, layout.wind.bearing));
+    for (std::size_t i = 0; i < std::size(norths); ++i) {
+        const QPoint corner = PlaceCaption(layout.norths[static_cast<qsizetype>(i)], taken);
+        taken.append(CaptionBox(corner));
+        layout.northCaptions.append({corner, norths[i].caption, norths[i].color});
+    }
 
     const ChainStepSolution* currentStep = StepOf(steps, ChainStep::Current);
     if (currentStep)
@@ -159,8 +227,6 @@ ChainSketchLayout LayOutChainSketch(const Chain& chain, const QList<ChainStepSol
     for (const auto& course : courses)
         legend.append({NamedCourseText(course.course, CourseValue(chain, steps, course.course)),
                        course.color});
-    for (ChainCourse other : {ChainCourse::StKmv, ChainCourse::StKdv})
-        legend.append({NamedCourseText(other, CourseValue(chain, steps, other)), DarkOrange});
     for (const auto& north : norths)
         legend.append({north.legend, north.color});
     legend.append({QStringLiteral("Vinden fra %1").arg(chain.windPoint), Brown});
@@ -190,7 +256,8 @@ void DrawChainSketch(TCanvas& canvas, const ChainSketchLayout& layout)
     DrawSketchArrow(canvas, layout.wind);
     for (const ChainSketchArrow& course : layout.courses)
         DrawSketchArrow(canvas, course);
-    for (const ChainSketchArrow* side : {&layout.water, &layout.current, &layout.ground})
+    // The current last, so nothing covers it.
+    for (const ChainSketchArrow* side : {&layout.water, &layout.ground, &layout.current})
         DrawSketchArrow(canvas, *side);
     for (const ChainSketchText& line : layout.legend) {
         canvas.SetPenColor(line.color);

@@ -13,6 +13,8 @@
 #include <QString>
 
 constexpr QSize ChainSketchSize(700, 250);
+// The room a north's one-letter caption is given, clear of arrow heads.
+constexpr QSize ChainCaptionSize(14, 18);
 
 struct ChainSketchArrow {
     QPoint from;
@@ -31,7 +33,8 @@ struct ChainSketchText {
 
 struct ChainSketchLayout {
     // The norths (true, magnetic, compass), the courses (Beh.K.rv.,
-    // Sejl.K.rv., St.K.) and the wind, around one centre.
+    // Sejl.K.rv., St.K.rv., St.K.mv., St.K.dv.) and the wind, around one
+    // centre.
     QList<ChainSketchArrow> norths;
     QList<ChainSketchText> northCaptions;
     QList<ChainSketchArrow> courses;

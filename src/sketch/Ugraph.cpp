@@ -6,6 +6,7 @@
 #include "support/Colours.h"
 #include "support/Umath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -102,6 +103,15 @@ void DrawArrowHead(TCanvas& canvas, int bearing)
     canvas.MoveTo(tip.x(), tip.y());
     DrawRay(canvas, HeadLength, Turned(bearing, HeadOtherTurn));
     canvas.MoveTo(tip.x(), tip.y());
+}
+
+QRect ArrowHeadBounds(QPoint tip, int bearing)
+{
+    const QPoint one = RayEnd(tip, HeadLength, Turned(bearing, HeadTurn));
+    const QPoint other = RayEnd(tip, HeadLength, Turned(bearing, HeadOtherTurn));
+    return QRect(
+        QPoint(std::min({tip.x(), one.x(), other.x()}), std::min({tip.y(), one.y(), other.y()})),
+        QPoint(std::max({tip.x(), one.x(), other.x()}), std::max({tip.y(), one.y(), other.y()})));
 }
 
 void DrawCompassFrame(TCanvas& canvas, int course, const QString& caption)

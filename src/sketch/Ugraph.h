@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 // The drawing area is square; every size derives from its half.
@@ -26,6 +27,8 @@ void DrawArrow(TCanvas& canvas, int length, int bearing);
 // The two-stroke head of an arrow of the given bearing whose tip is the pen
 // position; the pen ends at the tip.
 void DrawArrowHead(TCanvas& canvas, int bearing);
+// The smallest rectangle that holds an arrow head drawn at tip.
+QRect ArrowHeadBounds(QPoint tip, int bearing);
 // Caption letter, north arrow, course arrow and the arc between them.
 void DrawCompassFrame(TCanvas& canvas, int course, const QString& caption);
 void DrawCurrentSketch(TCanvas& canvas, int course, int factorBearing);
