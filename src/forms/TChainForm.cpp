@@ -31,6 +31,7 @@
 
 namespace
 {
+// Darker than the drill's green, so the mark reads at 4.5:1 on the window.
 const QColor RightColor(0, 112, 0);
 const QColor WrongColor(192, 0, 0);
 constexpr int TableHalves = 2;
