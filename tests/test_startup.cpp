@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(StopDlg, nullptr);
         QCOMPARE(AboutBox, nullptr);
         QCOMPARE(HelpViewerWindow(), nullptr);
-        QVERIFY(!Mapped("libQt6Multimedia"));
+        QVERIFY(!Mapped("libgstreamer-1.0"));
         QVERIFY(!Mapped("libsndfile"));
     }
 
@@ -208,12 +208,12 @@ private slots:
 
     void soundLayerAtTheFirstSound()
     {
-        QVERIFY(!Mapped("libQt6Multimedia"));
+        QVERIFY(!Mapped("libgstreamer-1.0"));
         TMediaPlayer player;
         player.SetFileName(QStringLiteral("j1.wav"));
         player.Open();
         QCOMPARE(player.Error(), 0);
-        QVERIFY(Mapped("libQt6Multimedia"));
+        QVERIFY(Mapped("libgstreamer-1.0"));
         QVERIFY(Mapped("libsndfile"));
     }
 

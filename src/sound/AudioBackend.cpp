@@ -41,12 +41,13 @@ public:
     }
 
     // From the GUI thread, before the backend goes: nothing is reported any
-    // more, and the thread gets a little time to finish.
-    void Forget()
+    // more, and the thread gets until deadline to finish. One that hangs on
+    // a frozen server is left to itself rather than holding the exit up.
+    void Forget(std::chrono::steady_clock::time_point deadline)
     {
         std::unique_lock lock(m_mutex);
         m_owner = nullptr;
-        m_finishedChanged.wait_for(lock, std::chrono::seconds(1), [this] { return m_finished; });
+        m_finishedChanged.wait_until(lock, deadline, [this] { return m_finished; });
     }
 
     bool Finished() const
@@ -197,6 +198,10 @@ GstElementPointer MakePipeline(const TDecodedSound& sound)
         "rate", G_TYPE_INT, sound.rate, "channels", G_TYPE_INT, sound.channels, nullptr);
     g_object_set(elements[0], "caps", caps, "format", GST_FORMAT_TIME, nullptr);
     gst_caps_unref(caps);
+    // The sink drops samples it gets later than their time, which a busy
+    // machine's scheduling can make it do at the start: this much slack
+    // keeps the start of the sound whole.
+    gst_pipeline_set_latency(GST_PIPELINE(pipeline.get()), 100 * GST_MSECOND);
     // An event sound to the desktop's mixer.
     GstStructure* properties =
         gst_structure_new("properties", "media.role", G_TYPE_STRING, "event", nullptr);
@@ -318,8 +323,9 @@ TAudioBackend::TAudioBackend() = default;
 TAudioBackend::~TAudioBackend()
 {
     Close();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     for (const std::shared_ptr<TPlayback>& playback : m_playbacks)
-        playback->Forget();
+        playback->Forget(deadline);
 }
 
 void TAudioBackend::SetPlayEndedHandler(PlayEndedHandler handler)
