@@ -4,6 +4,7 @@
 
 #include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
+#include "forms/Accessibility.h"
 #include "forms/HelpRequest.h"
 #include "forms/TPaintBox.h"
 #include "sketch/ChainSketch.h"
@@ -206,6 +207,7 @@ void TChainForm::CreateControls()
     grid->addWidget(PbSkitse, 3, 0, 1, 2);
 
     scroll->setWidget(content);
+    FAnnouncer = new TAnnouncer(content);
 
     setTabOrder(EdKurs[0], EdKurs[1]);
     setTabOrder(EdKurs[1], EdKurs[2]);
@@ -285,6 +287,7 @@ void TChainForm::BtRetClick()
         const std::optional<int> course = ParseCourse(field->text());
         if (!course) {
             SetText(LbBesked, CourseInputMessage());
+            FAnnouncer->Announce(CourseInputMessage());
             field->setFocus();
             return;
         }
@@ -292,7 +295,10 @@ void TChainForm::BtRetClick()
     }
     SetText(LbBesked, QString());
     FChecked = true;
-    const ChainResult result = MarkChain(FChain, answers);
+    ChainResult result = MarkChain(FChain, answers);
+    const QList<ChainStep> steps = StepsOf(FChain.direction);
+    for (qsizetype i = 0; i < result.steps.size(); ++i)
+        result.steps[i].factorText = StepGivenText(FChain, steps[i]);
     ++FChains;
     FSteps += static_cast<int>(result.steps.size());
     FStepsRight += result.RightSteps();
@@ -315,6 +321,10 @@ void TChainForm::ShowResult(const ChainResult& result)
         EdKurs[i]->setAccessibleDescription(
             QStringLiteral("Dit svar %1. %2").arg(FormatCourse(step.answer), mark));
     }
+    QStringList marks;
+    for (const QLabel* mark : LbMaerke)
+        marks.append(mark->accessibleName());
+    FAnnouncer->Announce(marks.join(QStringLiteral(". ")));
     const QStringList worked = WorkedChain(FChain);
     LbGennemregning->setText(worked.join(QLatin1Char('\n')));
     const ChainSketchLayout layout = LayOutChainSketch(FChain, SolveChain(FChain));

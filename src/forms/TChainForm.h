@@ -16,6 +16,7 @@ class QPainter;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class TAnnouncer;
 class TPaintBox;
 
 class TChainForm : public TStevnaroDialog
@@ -63,6 +64,8 @@ private:
     void FieldReturnPressed(int index);
     void PbSkitsePaint(QPainter& painter);
 
+    // Tells screen readers the marks and every input message as they come.
+    TAnnouncer* FAnnouncer = nullptr;
     Chain FChain;
     bool FChecked = false;
     bool FSized = false;
