@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(StopDlg, nullptr);
         QCOMPARE(AboutBox, nullptr);
         QCOMPARE(HelpViewerWindow(), nullptr);
-        QVERIFY(!Mapped("libgstreamer-1.0"));
+        QVERIFY(!Mapped("libpulse-simple"));
         QVERIFY(!Mapped("libsndfile"));
     }
 
@@ -208,12 +208,12 @@ private slots:
 
     void soundLayerAtTheFirstSound()
     {
-        QVERIFY(!Mapped("libgstreamer-1.0"));
+        QVERIFY(!Mapped("libpulse-simple"));
         TMediaPlayer player;
         player.SetFileName(QStringLiteral("j1.wav"));
         player.Open();
         QCOMPARE(player.Error(), 0);
-        QVERIFY(Mapped("libgstreamer-1.0"));
+        QVERIFY(Mapped("libpulse-simple"));
         QVERIFY(Mapped("libsndfile"));
     }
 
