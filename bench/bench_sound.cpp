@@ -116,8 +116,8 @@ bool ReadMonitor(QProcess& monitor, bool untilSound, int silenceMs = 0)
 }
 
 // From Play to the sound's first samples at the default sink's monitor,
-// which adds its own few milliseconds. The first play, which also loads
-// GStreamer, is left out.
+// which adds its own few milliseconds. The first play, which also loads the
+// sound libraries, is left out.
 void VerdictToSound(benchmark::State& state)
 {
     QTemporaryDir folder;
