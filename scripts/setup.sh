@@ -16,7 +16,7 @@ fi
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libqt6sql6-sqlite
-    libsndfile1-dev libfontconfig-dev libgstreamer1.0-dev gstreamer1.0-plugins-base
+    libsndfile1-dev libfontconfig-dev libpulse-dev gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good
     fonts-dejavu-core fonts-wine
 )

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(StopDlg, nullptr);
         QCOMPARE(AboutBox, nullptr);
         QCOMPARE(HelpViewerWindow(), nullptr);
-        QVERIFY(!Mapped("libQt6Multimedia"));
+        QVERIFY(!Mapped("libpulse-simple"));
         QVERIFY(!Mapped("libsndfile"));
     }
 
@@ -206,12 +206,12 @@ private slots:
 
     void soundLayerAtTheFirstSound()
     {
-        QVERIFY(!Mapped("libQt6Multimedia"));
+        QVERIFY(!Mapped("libpulse-simple"));
         TMediaPlayer player;
         player.SetFileName(QStringLiteral("j1.wav"));
         player.Open();
         QCOMPARE(player.Error(), 0);
-        QVERIFY(Mapped("libQt6Multimedia"));
+        QVERIFY(Mapped("libpulse-simple"));
         QVERIFY(Mapped("libsndfile"));
     }
 

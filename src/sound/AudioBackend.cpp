@@ -1,18 +1,19 @@
-// The sound plugin's backend: libsndfile decoding, and a GStreamer pipeline
-// (appsrc, audioconvert, audioresample, pulsesink) on a thread of its own for
-// every play.
+// The sound plugin's backend: libsndfile decoding, and a PulseAudio stream
+// of its own (libpulse-simple) on a thread of its own for every play.
 #include "sound/AudioBackend.h"
 
 #include "sound/MediaPlayer.h"
 
 #include <QFile>
 #include <QMetaObject>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
-#include <gst/gst.h>
 #include <mutex>
 #include <new>
+#include <pulse/error.h>
+#include <pulse/simple.h>
 #include <sndfile.h>
 #include <system_error>
 #include <thread>
@@ -24,7 +25,7 @@ struct TDecodedSound {
 };
 
 // What the GUI thread and a play's thread share. The thread owns the
-// pipeline from start to teardown; the GUI thread may only ask it to stop.
+// stream from start to end; the GUI thread may only ask it to stop.
 class TPlayback
 {
 public:
@@ -35,18 +36,22 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         m_stopRequested = true;
-        if (m_bus != nullptr)
-            gst_bus_post(m_bus, gst_message_new_application(
-                                    nullptr, gst_structure_new_empty("stevnaro-stop")));
+    }
+
+    bool StopRequested() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_stopRequested;
     }
 
     // From the GUI thread, before the backend goes: nothing is reported any
-    // more, and the thread gets a little time to finish.
-    void Forget()
+    // more, and the thread gets until deadline to finish. One that hangs on
+    // a frozen server is left to itself rather than holding the exit up.
+    void Forget(std::chrono::steady_clock::time_point deadline)
     {
         std::unique_lock lock(m_mutex);
         m_owner = nullptr;
-        m_finishedChanged.wait_for(lock, std::chrono::seconds(1), [this] { return m_finished; });
+        m_finishedChanged.wait_until(lock, deadline, [this] { return m_finished; });
     }
 
     bool Finished() const
@@ -55,22 +60,7 @@ public:
         return m_finished;
     }
 
-    // From the play's thread: the bus to wake it on; false when a stop came
-    // first.
-    bool AttachBus(GstBus* bus)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_bus = bus;
-        return !m_stopRequested;
-    }
-
-    void DetachBus()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_bus = nullptr;
-    }
-
-    // From the play's thread, once the pipeline is gone.
+    // From the play's thread, once the stream is gone.
     void Finish(int code, const QString& message)
     {
         const std::lock_guard lock(m_mutex);
@@ -90,7 +80,6 @@ private:
     std::condition_variable m_finishedChanged;
     TAudioBackend* m_owner;
     const quint64 m_play;
-    GstBus* m_bus = nullptr;
     bool m_stopRequested = false;
     bool m_finished = false;
 };
@@ -154,93 +143,6 @@ bool ReadPcm(SNDFILE* file, int channels, QByteArray& pcm)
     return total <= maximumFrames;
 }
 
-struct GstObjectUnref {
-    void operator()(gpointer object) const { gst_object_unref(object); }
-};
-using GstElementPointer = std::unique_ptr<GstElement, GstObjectUnref>;
-using GstBusPointer = std::unique_ptr<GstBus, GstObjectUnref>;
-
-struct GstMessageUnref {
-    void operator()(GstMessage* message) const { gst_message_unref(message); }
-};
-using GstMessagePointer = std::unique_ptr<GstMessage, GstMessageUnref>;
-
-// The pipeline for one play, or none when GStreamer or one of its elements is
-// missing, which leaves the program without an output like a missing device.
-GstElementPointer MakePipeline(const TDecodedSound& sound)
-{
-    GError* error = nullptr;
-    if (!gst_init_check(nullptr, nullptr, &error)) {
-        g_clear_error(&error);
-        return nullptr;
-    }
-    GstElementPointer pipeline(gst_pipeline_new(nullptr));
-    GstElement* elements[] = {
-        gst_element_factory_make("appsrc", "source"),
-        gst_element_factory_make("audioconvert", nullptr),
-        gst_element_factory_make("audioresample", nullptr),
-        gst_element_factory_make("pulsesink", "sink"),
-    };
-    bool complete = true;
-    for (GstElement* element : elements) {
-        if (element == nullptr)
-            complete = false;
-        else
-            gst_bin_add(GST_BIN(pipeline.get()), element);
-    }
-    if (!complete ||
-        !gst_element_link_many(elements[0], elements[1], elements[2], elements[3], nullptr))
-        return nullptr;
-
-    GstCaps* caps = gst_caps_new_simple(
-        "audio/x-raw", "format", G_TYPE_STRING, "S16LE", "layout", G_TYPE_STRING, "interleaved",
-        "rate", G_TYPE_INT, sound.rate, "channels", G_TYPE_INT, sound.channels, nullptr);
-    g_object_set(elements[0], "caps", caps, "format", GST_FORMAT_TIME, nullptr);
-    gst_caps_unref(caps);
-    // An event sound to the desktop's mixer.
-    GstStructure* properties =
-        gst_structure_new("properties", "media.role", G_TYPE_STRING, "event", nullptr);
-    g_object_set(elements[3], "stream-properties", properties, nullptr);
-    gst_structure_free(properties);
-    return pipeline;
-}
-
-// Hands the whole sound to the pipeline's source, followed by its end.
-void QueueSound(GstElement* pipeline, const std::shared_ptr<const TDecodedSound>& sound)
-{
-    GstElement* source = gst_bin_get_by_name(GST_BIN(pipeline), "source");
-    const QByteArray& pcm = sound->pcm;
-    // The buffer keeps the decoded sound alive for as long as GStreamer
-    // holds it.
-    GstBuffer* buffer = gst_buffer_new_wrapped_full(
-        GST_MEMORY_FLAG_READONLY, const_cast<char*>(pcm.constData()), gsize(pcm.size()), 0,
-        gsize(pcm.size()), new std::shared_ptr<const TDecodedSound>(sound),
-        [](gpointer data) { delete static_cast<std::shared_ptr<const TDecodedSound>*>(data); });
-    const qsizetype frames = pcm.size() / (sound->channels * qsizetype(sizeof(short)));
-    GST_BUFFER_PTS(buffer) = 0;
-    GST_BUFFER_DURATION(buffer) =
-        gst_util_uint64_scale(guint64(frames), GST_SECOND, guint64(sound->rate));
-    GstFlowReturn result = GST_FLOW_OK;
-    g_signal_emit_by_name(source, "push-buffer", buffer, &result);
-    gst_buffer_unref(buffer);
-    g_signal_emit_by_name(source, "end-of-stream", &result);
-    gst_object_unref(source);
-}
-
-// Where an error came from: a format the output cannot take, or the output
-// itself.
-int ErrorCode(GstMessage* message, bool playing)
-{
-    GError* error = nullptr;
-    gst_message_parse_error(message, &error, nullptr);
-    const bool format = error->domain == GST_STREAM_ERROR ||
-                        g_error_matches(error, GST_CORE_ERROR, GST_CORE_ERROR_NEGOTIATION);
-    g_clear_error(&error);
-    if (format)
-        return TMediaPlayer::ErrorFormatRefused;
-    return playing ? TMediaPlayer::ErrorPlaybackBroken : TMediaPlayer::ErrorSinkRefused;
-}
-
 QString ErrorText(int code)
 {
     switch (code) {
@@ -257,57 +159,68 @@ QString ErrorText(int code)
     }
 }
 
-// Plays the sound to its end, its failure or a stop, and tears the pipeline
-// down; returns the code of the outcome. Connecting to the server happens
-// here, off the GUI thread, as it can take a while or never end when the
-// server hangs.
-int RunPipeline(TPlayback& playback, const std::shared_ptr<const TDecodedSound>& sound)
+struct StreamFree {
+    void operator()(pa_simple* stream) const { pa_simple_free(stream); }
+};
+using Stream = std::unique_ptr<pa_simple, StreamFree>;
+
+// The most the server is asked to hold of a sound: PulseAudio's default
+// largest buffer.
+constexpr std::size_t ServerBufferBytes = 4 * 1024 * 1024;
+constexpr auto PollInterval = std::chrono::milliseconds(10);
+
+// Plays the sound to its end, its failure or a stop; returns the code of the
+// outcome. Connecting happens here, off the GUI thread, as it can take a
+// while or never end when the server hangs. The server starts the sound once
+// it holds all of it (up to its buffer's worth), so a busy machine can delay
+// a sound but never cut it.
+int RunStream(const TPlayback& playback, const TDecodedSound& sound)
 {
-    const GstElementPointer pipeline = MakePipeline(*sound);
-    if (!pipeline)
-        return TMediaPlayer::ErrorNoDevice;
-    const GstBusPointer bus(gst_element_get_bus(pipeline.get()));
-    int code = 0;
-    // Paused opens the output, so a server that is not there shows here.
-    if (gst_element_set_state(pipeline.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
-        code = TMediaPlayer::ErrorNoDevice;
-    } else {
-        QueueSound(pipeline.get(), sound);
-        bool playing = false;
-        bool waiting =
-            playback.AttachBus(bus.get()) &&
-            gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
-        while (waiting) {
-            const GstMessagePointer message(gst_bus_timed_pop_filtered(
-                bus.get(), GST_CLOCK_TIME_NONE,
-                GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_APPLICATION |
-                               GST_MESSAGE_STATE_CHANGED)));
-            switch (GST_MESSAGE_TYPE(message.get())) {
-            case GST_MESSAGE_STATE_CHANGED:
-                if (GST_MESSAGE_SRC(message.get()) == GST_OBJECT(pipeline.get())) {
-                    GstState state = GST_STATE_NULL;
-                    gst_message_parse_state_changed(message.get(), nullptr, &state, nullptr);
-                    playing = playing || state == GST_STATE_PLAYING;
-                }
-                break;
-            case GST_MESSAGE_ERROR:
-                code = ErrorCode(message.get(), playing);
-                waiting = false;
-                break;
-            default:
-                waiting = false;
-                break;
-            }
-        }
-        playback.DetachBus();
+    const pa_sample_spec format{PA_SAMPLE_S16LE, uint32_t(sound.rate), uint8_t(sound.channels)};
+    if (sound.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&format))
+        return TMediaPlayer::ErrorFormatRefused;
+    const std::size_t size = std::size_t(sound.pcm.size());
+    const auto held = uint32_t(std::min(size, ServerBufferBytes));
+    const pa_buffer_attr buffer{uint32_t(-1), held, held, uint32_t(-1), uint32_t(-1)};
+    int error = 0;
+    const Stream stream(pa_simple_new(nullptr, "Stevnaro", PA_STREAM_PLAYBACK, nullptr, "Lyd",
+                                      &format, nullptr, &buffer, &error));
+    if (!stream) {
+        return error == PA_ERR_NOTSUPPORTED || error == PA_ERR_INVALID
+                   ? TMediaPlayer::ErrorFormatRefused
+                   : TMediaPlayer::ErrorNoDevice;
     }
-    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
-    return code;
+    // In pieces of a tenth of a second, so that a stop is seen between them.
+    const std::size_t piece =
+        std::max<std::size_t>(1, std::size_t(sound.rate) / 10) * std::size_t(sound.channels) * 2;
+    for (std::size_t done = 0; done < size; done += piece) {
+        if (playback.StopRequested())
+            return 0;
+        if (pa_simple_write(stream.get(), sound.pcm.constData() + done,
+                            std::min(piece, size - done), &error) < 0)
+            return done == 0 ? TMediaPlayer::ErrorSinkRefused : TMediaPlayer::ErrorPlaybackBroken;
+    }
+    // Waits out what the server still has to play, watching for a stop and
+    // for the server going away; the drain then ends exactly with the sound.
+    const pa_usec_t left = pa_simple_get_latency(stream.get(), &error);
+    if (left == pa_usec_t(-1))
+        return TMediaPlayer::ErrorPlaybackBroken;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(left);
+    while (std::chrono::steady_clock::now() < end) {
+        if (playback.StopRequested()) {
+            pa_simple_flush(stream.get(), &error);
+            return 0;
+        }
+        if (pa_simple_get_latency(stream.get(), &error) == pa_usec_t(-1))
+            return TMediaPlayer::ErrorPlaybackBroken;
+        std::this_thread::sleep_for(PollInterval);
+    }
+    return pa_simple_drain(stream.get(), &error) < 0 ? TMediaPlayer::ErrorPlaybackBroken : 0;
 }
 
 void RunPlayback(std::shared_ptr<TPlayback> playback, std::shared_ptr<const TDecodedSound> sound)
 {
-    const int code = RunPipeline(*playback, sound);
+    const int code = RunStream(*playback, *sound);
     sound.reset();
     playback->Finish(code, ErrorText(code));
 }
@@ -318,8 +231,9 @@ TAudioBackend::TAudioBackend() = default;
 TAudioBackend::~TAudioBackend()
 {
     Close();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     for (const std::shared_ptr<TPlayback>& playback : m_playbacks)
-        playback->Forget();
+        playback->Forget(deadline);
 }
 
 void TAudioBackend::SetPlayEndedHandler(PlayEndedHandler handler)

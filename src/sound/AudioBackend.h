@@ -1,5 +1,5 @@
 // The sound layer's working part: decodes a wave file with libsndfile to
-// 16-bit PCM in memory and plays it through a GStreamer pipeline of its own
+// 16-bit PCM in memory and plays it through a PulseAudio stream of its own
 // without holding the caller up. Every play connects to the sound server
 // afresh, so sound comes back whenever the server does, and its stream goes
 // as soon as the sound has been heard.

@@ -1,6 +1,6 @@
 // The boundary between the program and its sound layer. Decoding (libsndfile)
-// and playback (GStreamer) live in a plugin of our own that the program loads
-// at the first sound, so that start-up maps neither library.
+// and playback (libpulse-simple) live in a plugin of our own that the program
+// loads at the first sound, so that start-up maps neither library.
 #pragma once
 
 #include <QString>
