@@ -1,7 +1,7 @@
 // Cost of the part of the sound step that runs on every verdict: listing a
 // large sound folder and drawing one file from it; and the delay from a
 // verdict's Play to its sound at the sound server, which needs a server
-// (scripts/pulse-server.sh starts a private one).
+// (scripts/lib/pulse-server.sh starts a private one).
 #include "BenchSetUp.h"
 #include "sound/MediaPlayer.h"
 #include "support/UStringL.h"
@@ -128,7 +128,7 @@ void VerdictToSound(benchmark::State& state)
                    QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                    QStringLiteral("--rate=%1").arg(Rate), QStringLiteral("--latency-msec=5")});
     if (!WriteTone(path) || !monitor.waitForStarted(WaitMs) || !monitor.waitForReadyRead(WaitMs)) {
-        state.SkipWithError("No sound server to play to (scripts/pulse-server.sh).");
+        state.SkipWithError("No sound server to play to (scripts/lib/pulse-server.sh).");
         return;
     }
     TMediaPlayer player;

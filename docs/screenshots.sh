@@ -10,7 +10,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="$(realpath "${1:-$root/build-release/stevnaro}")"
 pictures="$(realpath "${2:-$root/docs}")"
 unset QT_QPA_PLATFORM
-source "$root/scripts/private-display.sh"
+source "$root/scripts/lib/private-display.sh"
 
 runtime="$(mktemp -d)"
 pid=
