@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer and the sanitizers, and runs
-# them: "fuzz.sh [texts|mediaplayer] [runs]", both targets and a million runs
-# each by default. New inputs go to build-fuzz/corpus, the seeds in
+# them: "fuzz.sh [target] [runs]", every target and a million runs each by
+# default. The targets are the folders of fuzz/corpus: texts, mediaplayer,
+# courseinput, chainmarking, helpsketch, historycsv, keptsettings and
+# progressstore. New inputs go to build-fuzz/corpus, the seeds in
 # fuzz/corpus stay as they are.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
-targets=(texts mediaplayer)
+all=(texts mediaplayer courseinput chainmarking helpsketch historycsv keptsettings progressstore)
+targets=("${all[@]}")
 if [ $# -gt 0 ]; then
     targets=("$1")
 fi
@@ -14,7 +17,7 @@ runs="${2:-1000000}"
 
 for target in "${targets[@]}"; do
     if [ ! -d "$root/fuzz/corpus/$target" ]; then
-        echo "Ukendt mål: $target (kendte mål: texts, mediaplayer)" >&2
+        echo "Ukendt mål: $target (kendte mål: ${all[*]})" >&2
         exit 2
     fi
 done

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs a command on its own X display (scripts/private-display.sh) and session
+# Runs a command on its own X display (scripts/lib/private-display.sh) and session
 # bus, for checks that need a real display connection.
 # Usage: scripts/private-desktop.sh command [arguments...]
 set -euo pipefail
 unset QT_QPA_PLATFORM
-source "$(dirname "${BASH_SOURCE[0]}")/private-display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/private-display.sh"
 
 runtime="$(mktemp -d)"
 cleanup() {

@@ -24,7 +24,7 @@ program="$build/stevnaro"
 bare="$build/bench/startup_probe_bare"
 [ -x "$program" ] && [ -x "$bare" ] || { echo "Byg først $program og $bare" >&2; exit 1; }
 
-source "$root/scripts/private-display.sh"
+source "$root/scripts/lib/private-display.sh"
 runtime="$(mktemp -d)"
 cleanup() {
     private_display_stop

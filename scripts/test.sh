@@ -12,7 +12,7 @@ jobs="$(nproc)"
 "$root/scripts/setup.sh" test
 export QT_QPA_PLATFORM=offscreen
 # The sound tests play to a private sound server's null sink.
-source "$root/scripts/pulse-server.sh"
+source "$root/scripts/lib/pulse-server.sh"
 pulse_server_start
 
 (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)

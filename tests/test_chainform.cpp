@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +52,35 @@ void TypeAnswers(const QList<QString>& texts)
         QTest::keyClick(QApplication::focusWidget(),
                         i + 1 < texts.size() ? Qt::Key_Tab : Qt::Key_Return);
     }
+}
+
+// WCAG contrast between two colours.
+double Contrast(const QColor& one, const QColor& other)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+               0.0722 * linear(color.blueF());
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The strongest contrast any pixel of the widget has with its corner,
+// which shows the background.
+double TextContrast(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    const QColor background = image.pixelColor(0, 0);
+    double strongest = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, Contrast(image.pixelColor(x, y), background));
+    }
+    return strongest;
 }
 
 QList<QString> AsTexts(const QList<int>& answers)
@@ -220,6 +251,96 @@ private slots:
         // An empty message is hidden, so a screen reader finds nothing there.
         QVERIFY(m_form->LbBesked->isHidden());
         QCOMPARE(m_form->LbTrin->text(), QStringLiteral("Trin: 4 af 4"));
+    }
+
+    // Checked as typed, never as what a field's limit left of it.
+    void wholeEntryIsJudged_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("checks");
+        QTest::addRow("more leading zeros than eight") << "0000000264" << true;
+        QTest::addRow("pasted past the field's limit")
+            << QString(32767, QLatin1Char('0')) + QStringLiteral("264") << false;
+    }
+    void wholeEntryIsJudged()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, checks);
+        open(ChainDirection::ChartToCompass);
+        QSignalSpy checked(m_form, &TChainForm::ChainChecked);
+        const QList<int> answers = Answers(m_form->CurrentChain(), -1, 0);
+        for (int i = 0; i < answers.size(); ++i) {
+            if (i != 2)
+                m_form->EdKurs[i]->setText(QString::number(answers[i]));
+        }
+        // As a paste arrives: cut to what the field holds.
+        m_form->EdKurs[2]->insert(entry);
+        m_form->BtRetClick();
+
+        QCOMPARE(checked.size(), checks ? 1 : 0);
+        if (checks) {
+            QCOMPARE(checked.first().first().value<ChainResult>().steps[2].answer, 264);
+        } else {
+            QCOMPARE(m_form->LbBesked->text(), ToQt(CourseInputMessage()));
+            QCOMPARE(QApplication::focusWidget(), m_form->EdKurs[2]);
+        }
+    }
+
+    // Both marks read on the window's ground: at least 4.5:1.
+    void marksReadOnTheWindow()
+    {
+        open(ChainDirection::ChartToCompass);
+        TypeAnswers(AsTexts(Answers(m_form->CurrentChain(), 0, 3)));
+        QCOMPARE(m_form->LbMaerke[0]->text().left(7), QStringLiteral("Forkert"));
+        QCOMPARE(m_form->LbMaerke[2]->text(), QStringLiteral("Rigtigt"));
+        for (QLabel* mark : {m_form->LbMaerke[0], m_form->LbMaerke[2]}) {
+            const double contrast = TextContrast(mark);
+            QVERIFY2(
+                contrast >= 4.5,
+                qPrintable(QStringLiteral("%1: %2:1").arg(mark->text()).arg(contrast, 0, 'f', 2)));
+        }
+    }
+
+    // The window with its frame stays within the screen's free area; the
+    // panels stand side by side where they fit and are stacked where not,
+    // and a checked chain (the longer worked text, from the compass) reads
+    // without a sideways scroll bar, and without any where the area allows.
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("stacked");
+        QTest::addRow("1280×1024") << QRect(0, 0, 1280, 1024) << false;
+        QTest::addRow("1366×768 less a 40-px panel") << QRect(0, 0, 1366, 728) << false;
+        QTest::addRow("1366×768 less a panel at the top") << QRect(0, 40, 1366, 728) << false;
+        QTest::addRow("800×600") << QRect(0, 0, 800, 600) << true;
+        QTest::addRow("1280×1024 at scale 2") << QRect(0, 0, 640, 512) << true;
+    }
+    void fitsTheScreen()
+    {
+        QFETCH(QRect, area);
+        QFETCH(bool, stacked);
+        open(ChainDirection::CompassToChart);
+        m_form->FitScreen(area);
+        QCOMPARE(m_form->PanelsStacked(), stacked);
+        auto* scroll = m_form->findChild<QScrollArea*>();
+        for (int chain = 0; chain < 10; ++chain) {
+            TypeAnswers(AsTexts(Answers(m_form->CurrentChain(), -1, 0)));
+            QTRY_VERIFY2(area.contains(m_form->frameGeometry()),
+                         qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                        .arg(m_form->frameGeometry().x())
+                                        .arg(m_form->frameGeometry().y())
+                                        .arg(m_form->frameGeometry().width())
+                                        .arg(m_form->frameGeometry().height())));
+            QTRY_COMPARE(scroll->widget()->width(), scroll->viewport()->width());
+            QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
+            const QRect worked(m_form->LbGennemregning->mapTo(scroll->viewport(), QPoint(0, 0)),
+                               m_form->LbGennemregning->size());
+            QVERIFY(worked.right() < scroll->viewport()->width());
+            QVERIFY(m_form->LbGennemregning->isVisible());
+            QVERIFY(m_form->RbTilSoekort->isVisible());
+            QCOMPARE(scroll->verticalScrollBar()->isVisible(), stacked);
+            QTest::keyClick(m_form->BtNy, Qt::Key_Return);
+        }
     }
 
     void directionChoiceGivesANewChain()

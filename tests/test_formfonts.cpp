@@ -1,5 +1,6 @@
 // Form fonts at a high-DPI scale factor: every face the forms name is drawn
 // by a scalable face, so text keeps its size and spacing.
+#include "forms/Dialogs.h"
 #include "forms/Fabout.h"
 #include "forms/FormFonts.h"
 #include "forms/Forms.h"

@@ -2,6 +2,7 @@
 // with the window's state checked against a model of the counters, the
 // answered state, the sketch panel and the enabled exercise types after
 // every single action.
+#include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TStatDlg.h"

@@ -1,5 +1,6 @@
 // The pure pieces of the progress features: Leitner boxes and draw weights,
 // the 7-point scale equivalents and the CSV export.
+#include "progress/AnswerRecord.h"
 #include "progress/HistoryCsv.h"
 #include "support/Leitner.h"
 #include "support/SevenPointScale.h"
@@ -15,6 +16,10 @@ private slots:
     void boxes();
     void weightedIndex_data();
     void weightedIndex();
+    void weightedPick_data();
+    void weightedPick();
+    void signedTurn_data();
+    void signedTurn();
     void sevenPointScale_data();
     void sevenPointScale();
     void csvForFixture();
@@ -80,6 +85,63 @@ void TestProgressLogic::weightedIndex()
     QCOMPARE(WeightedIndex(weights, draw), index);
 }
 
+void TestProgressLogic::weightedPick_data()
+{
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("type");
+
+    // Types 2 and 5 failed (box 1, weight 16), the rest learnt (box 5, weight 1).
+    const QList<int> groupOrder{0, 2, 4, 6, 1, 3, 5, 7};
+    QTest::addRow("first of the group order") << groupOrder << 0 << 38 << 0;
+    QTest::addRow("first draw of a failed type") << groupOrder << 1 << 38 << 2;
+    QTest::addRow("last draw of a failed type") << groupOrder << 16 << 38 << 2;
+    QTest::addRow("learnt type after a failed one") << groupOrder << 17 << 38 << 4;
+    QTest::addRow("last draw") << groupOrder << 37 << 38 << 7;
+    QTest::addRow("unticked failed type left out") << QList<int>{3, 5} << 1 << 17 << 5;
+    QTest::addRow("one ticked type") << QList<int>{6} << 0 << 1 << 6;
+}
+
+void TestProgressLogic::weightedPick()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(int, draw);
+    QFETCH(int, total);
+    QFETCH(int, type);
+    const std::array<int, 8> weights{1, 1, 16, 1, 1, 16, 1, 1};
+    int asked = -1;
+    const int picked = WeightedPick(types, weights, [&](int range) {
+        asked = range;
+        return draw;
+    });
+    QCOMPARE(asked, total);
+    QCOMPARE(picked, type);
+}
+
+void TestProgressLogic::signedTurn_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("turn");
+
+    QTest::addRow("none") << 45 << 45 << 0;
+    QTest::addRow("to starboard") << 45 << 52 << 7;
+    QTest::addRow("to port") << 52 << 45 << -7;
+    QTest::addRow("over north to starboard") << 355 << 3 << 8;
+    QTest::addRow("over north to port") << 3 << 355 << -8;
+    QTest::addRow("about") << 90 << 270 << -180;
+    QTest::addRow("short of about") << 90 << 269 << 179;
+}
+
+void TestProgressLogic::signedTurn()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, turn);
+    QCOMPARE(SignedTurn(from, to), turn);
+}
+
 void TestProgressLogic::sevenPointScale_data()
 {
     QTest::addColumn<QString>("thirteen");
@@ -138,13 +200,13 @@ void TestProgressLogic::csvForFixture()
     typed.rightCourse = 120;
     typed.answer = 5;
     typed.right = false;
-    typed.mode = RecordMode::Typed;
+    typed.mode = AnswerMode::Typed;
     AnswerRecord step = button;
     step.kind = ChainStepKind;
     step.stepName = QStringLiteral("Sejl.K.rv.");
     step.factorText = QStringLiteral("180°; 2,0 kn \"strøm\"");
     step.correction = -19.47;
-    step.mode = RecordMode::Chain;
+    step.mode = AnswerMode::Chain;
 
     const QByteArray expected =
         "\xEF\xBB\xBF"

@@ -1,6 +1,7 @@
 // The program as StartProgram leaves it for the user: Qt's own texts in
 // Danish, its name and icon, the first exercise posed and counted, and the
 // verdict in its face and colours as it appears on the screen.
+#include "app/StartUp.h"
 #include "forms/Forms.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStevnaroForm.h"

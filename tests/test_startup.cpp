@@ -1,6 +1,7 @@
 // Start-up makes what the first window shows and leaves the rest for later:
 // the dialogs, the verdict's face and the sound layer come when first
 // needed, and the first window looks as it did when everything came at once.
+#include "app/StartUp.h"
 #include "desktop/RawImage.h"
 #include "forms/Fabout.h"
 #include "forms/Forms.h"
@@ -77,8 +78,6 @@ private slots:
         SoundFolderRight.clear();
         SoundFolderWrong.clear();
         StartProgram();
-        // Looked up beside the window's construction, it is still the style's.
-        QVERIFY(HelpIconIsTheStyles());
         DestroyForms();
     }
     void cleanupTestCase() { QDir::setCurrent(m_previousFolder); }
@@ -104,14 +103,14 @@ private slots:
         QCOMPARE(StopDlg, nullptr);
         QCOMPARE(AboutBox, nullptr);
         QCOMPARE(HelpViewerWindow(), nullptr);
-        QVERIFY(!Mapped("libQt6Multimedia"));
+        QVERIFY(!Mapped("libpulse-simple"));
         QVERIFY(!Mapped("libsndfile"));
     }
 
     void picturesAsCommitted()
     {
-        // Looked up on the spot when start-up did not prepare it.
-        QVERIFY(HelpIconIsTheStyles());
+        // Set once the window has first been drawn.
+        QTRY_VERIFY(HelpIconIsTheStyles());
         const QImage map = StevnaroForm->Image1->pixmap().toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(map.size(), QSize(603, 307));
@@ -143,9 +142,8 @@ private slots:
         QVERIFY(drawn == expected);
     }
 
-    // On a narrow screen the map is scaled while the window is built; the
-    // first paint shows the same smooth scaling.
-    void mapScaledAheadOnANarrowScreen()
+    // On a narrow screen the first paint shows the map smoothly scaled.
+    void mapScaledOnANarrowScreen()
     {
         DestroyForms();
         CreateForms(QRect(0, 0, 800, 600));
@@ -208,12 +206,12 @@ private slots:
 
     void soundLayerAtTheFirstSound()
     {
-        QVERIFY(!Mapped("libQt6Multimedia"));
+        QVERIFY(!Mapped("libpulse-simple"));
         TMediaPlayer player;
         player.SetFileName(QStringLiteral("j1.wav"));
         player.Open();
         QCOMPARE(player.Error(), 0);
-        QVERIFY(Mapped("libQt6Multimedia"));
+        QVERIFY(Mapped("libpulse-simple"));
         QVERIFY(Mapped("libsndfile"));
     }
 

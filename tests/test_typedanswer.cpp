@@ -75,6 +75,8 @@ class TestTypedAnswer : public QObject
     Q_OBJECT
 private:
     TStevnaroForm& form() { return *StevnaroForm; }
+    // The typed answer's field, once made.
+    QLineEdit* field() { return form().findChild<QLineEdit*>(QStringLiteral("EdSvar")); }
 
     void ShowTypedMode()
     {
@@ -95,24 +97,24 @@ private slots:
     void modeStartsOffAndSwapsTheAnswerSlot()
     {
         // Most students answer with the buttons; the field waits for the switch.
-        QCOMPARE(form().EdSvar, nullptr);
+        QCOMPARE(field(), nullptr);
         QVERIFY(form().SkrivSelv1->isCheckable());
         QVERIFY(!form().SkrivSelv1->isChecked());
         QVERIFY(form().Traening1->menu()->actions().contains(form().SkrivSelv1));
         ShowTypedMode();
 
-        QVERIFY(form().EdSvar->isVisible());
-        QCOMPARE(form().EdSvar->accessibleName(), QStringLiteral("Dit svar"));
-        QCOMPARE(form().EdSvar->accessibleDescription(), form().LbRigtig->text());
-        QCOMPARE(form().LbRigtig->buddy(), form().EdSvar);
-        QCOMPARE(QApplication::focusWidget(), form().EdSvar);
+        QVERIFY(field()->isVisible());
+        QCOMPARE(field()->accessibleName(), QStringLiteral("Dit svar"));
+        QCOMPARE(field()->accessibleDescription(), form().LbRigtig->text());
+        QCOMPARE(form().LbRigtig->buddy(), field());
+        QCOMPARE(QApplication::focusWidget(), field());
         // Made at the first switch, it keeps its designed place: in the
         // focus chain before "Vis skitse", and below the message under it.
-        QTest::keyClick(form().EdSvar, Qt::Key_Tab);
+        QTest::keyClick(field(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form().CheckBox1);
         const QObjectList panel = form().Panel1->children();
-        QCOMPARE(panel.indexOf(form().EdSvar) + 1, panel.indexOf(form().LbSvarBesked));
-        form().EdSvar->setFocus();
+        QCOMPARE(panel.indexOf(field()) + 1, panel.indexOf(form().LbSvarBesked));
+        field()->setFocus();
         QVERIFY(!form().BtMinus->isVisible() && !form().BtPlus->isVisible());
         // Still posed: nothing was answered by putting the buttons away.
         QVERIFY(!form().BtMinus->isHidden());
@@ -123,7 +125,7 @@ private slots:
         QCOMPARE(StevnaroFormProbe::Answered(form()), 0);
 
         form().SkrivSelv1->trigger();
-        QVERIFY(form().EdSvar->isHidden());
+        QVERIFY(field()->isHidden());
         QVERIFY(form().BtMinus->isVisible() && form().BtPlus->isVisible());
         QCOMPARE(StevnaroFormProbe::Asked(form()), 1);
     }
@@ -146,13 +148,13 @@ private slots:
         StevnaroFormProbe::Pose(form(), PlusIsRight());
         const Outcome before = Read(form());
 
-        QTest::keyClicks(form().EdSvar, text);
-        QVERIFY(!EnterOpensADialog(form().EdSvar));
+        QTest::keyClicks(field(), text);
+        QVERIFY(!EnterOpensADialog(field()));
 
         QCOMPARE(form().LbSvarBesked->text(), QString::fromStdString(CourseInputMessage()));
         QVERIFY(form().LbSvarBesked->isVisible());
-        QCOMPARE(form().EdSvar->text(), text);
-        QCOMPARE(QApplication::focusWidget(), form().EdSvar);
+        QCOMPARE(field()->text(), text);
+        QCOMPARE(QApplication::focusWidget(), field());
         QVERIFY(!form().BtMinus->isHidden());
         const Outcome after = Read(form());
         QCOMPARE(after.asked, before.asked);
@@ -164,8 +166,8 @@ private slots:
         QCOMPARE(StevnaroFormProbe::Exercise(form()).FGivenCourse, 123);
 
         // The next valid answer takes the message away.
-        form().EdSvar->setText(QStringLiteral("130"));
-        QVERIFY(!EnterOpensADialog(form().EdSvar));
+        field()->setText(QStringLiteral("130"));
+        QVERIFY(!EnterOpensADialog(field()));
         QCOMPARE(StevnaroFormProbe::Answered(form()), before.answered + 1);
         QVERIFY(form().LbSvarBesked->text().isEmpty());
     }
@@ -179,6 +181,8 @@ private slots:
         QTest::addRow("right, degree sign and spaces") << " 130° " << false << "Du svarede 130°.";
         QTest::addRow("wrong, the other candidate") << "116" << true << "Du svarede 116°.";
         QTest::addRow("wrong, leading zeros") << "0045" << true << "Du svarede 045°.";
+        QTest::addRow("right, more leading zeros than twenty")
+            << "000000000000000000000130" << false << "Du svarede 130°.";
     }
     void typedAnswerEndsLikeTheButton()
     {
@@ -197,8 +201,8 @@ private slots:
         StevnaroFormProbe::Pose(form(), PlusIsRight());
         QVERIFY(form().Panel2->isHidden());
         const Outcome typedBefore = Read(form());
-        QTest::keyClicks(form().EdSvar, text);
-        QVERIFY(!EnterOpensADialog(form().EdSvar));
+        QTest::keyClicks(field(), text);
+        QVERIFY(!EnterOpensADialog(field()));
         const Outcome typed = Read(form());
 
         QCOMPARE(typed.asked - typedBefore.asked, button.asked - buttonBefore.asked);
@@ -214,33 +218,47 @@ private slots:
         QTEST(typed.explanation.first(), "answered");
         QCOMPARE(typed.explanation.mid(1), button.explanation.mid(1));
         QVERIFY(form().BtMinus->isHidden());
-        QVERIFY(form().EdSvar->isHidden());
+        QVERIFY(field()->isHidden());
+    }
+
+    // A paste longer than the field holds is cut to fit: what is left is not
+    // what the student gave, so it is not judged.
+    void pastePastTheFieldsLimitIsNoAnswer()
+    {
+        ShowTypedMode();
+        StevnaroFormProbe::Pose(form(), PlusIsRight());
+        const int answered = StevnaroFormProbe::Answered(form());
+        field()->insert(QString(field()->maxLength(), QLatin1Char('0')) + QStringLiteral("130"));
+        QVERIFY(!EnterOpensADialog(field()));
+        QCOMPARE(form().LbSvarBesked->text(), QString::fromStdString(CourseInputMessage()));
+        QCOMPARE(StevnaroFormProbe::Answered(form()), answered);
+        QVERIFY(!form().BtMinus->isHidden());
     }
 
     void afterAnAnswerEnterPosesTheNext()
     {
         ShowTypedMode();
         StevnaroFormProbe::Pose(form(), PlusIsRight());
-        QTest::keyClicks(form().EdSvar, QStringLiteral("x"));
-        QVERIFY(!EnterOpensADialog(form().EdSvar));
-        form().EdSvar->setText(QStringLiteral("116"));
-        QVERIFY(!EnterOpensADialog(form().EdSvar));
+        QTest::keyClicks(field(), QStringLiteral("x"));
+        QVERIFY(!EnterOpensADialog(field()));
+        field()->setText(QStringLiteral("116"));
+        QVERIFY(!EnterOpensADialog(field()));
         QCOMPARE(form().Label3->text(), QStringLiteral("Forkert !"));
         const int asked = StevnaroFormProbe::Asked(form());
 
         QVERIFY(!EnterOpensADialog(QApplication::focusWidget()));
         QCOMPARE(StevnaroFormProbe::Asked(form()), asked + 1);
         QVERIFY(!form().BtMinus->isHidden());
-        QVERIFY(form().EdSvar->isVisible());
-        QVERIFY(form().EdSvar->text().isEmpty());
+        QVERIFY(field()->isVisible());
+        QVERIFY(field()->text().isEmpty());
         QVERIFY(form().LbSvarBesked->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), form().EdSvar);
+        QCOMPARE(QApplication::focusWidget(), field());
 
         // Alt+N skips an exercise from the field, as "&Ny" does.
-        QTest::keyClick(form().EdSvar, Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(field(), Qt::Key_N, Qt::AltModifier);
         QTRY_COMPARE(StevnaroFormProbe::Asked(form()), asked + 2);
         QCOMPARE(StevnaroFormProbe::Answered(form()), 1);
-        QTRY_COMPARE(QApplication::focusWidget(), form().EdSvar);
+        QTRY_COMPARE(QApplication::focusWidget(), field());
     }
 
     void drillTenWithDigitsAndEnter()
@@ -287,7 +305,7 @@ private slots:
         QVERIFY(start >= 0);
         const QString usage =
             help.mid(start, help.indexOf(QStringLiteral("<hr>"), start) - start).simplified();
-        QVERIFY(usage.contains(form().SkrivSelv1->text()));
+        QVERIFY(usage.contains(form().SkrivSelv1->text().remove(QLatin1Char('&'))));
         QVERIFY(usage.contains(QString::fromStdString(CourseInputMessage())));
         QVERIFY(usage.contains(QStringLiteral("Du svarede 130°.")));
     }

@@ -1,5 +1,6 @@
 // Starts like the program does, up to the first paint of the main window.
 #include "FirstPaint.h"
+#include "app/StartUp.h"
 #include "forms/Forms.h"
 #include "forms/TStevnaroForm.h"
 

@@ -1,4 +1,5 @@
 // Program entry: set up the application, create the forms, run.
+#include "app/StartUp.h"
 #include "forms/Forms.h"
 #include "forms/TStevnaroForm.h"
 

@@ -76,26 +76,10 @@ QImage ImageFromRawBytes(QByteArrayView bytes)
     return image;
 }
 
-QImage ImageOverRawBytes(QByteArrayView bytes)
-{
-    const std::optional<Header> header = CheckedHeader(bytes);
-    if (!header)
-        return QImage();
-    const char* pixels = bytes.data() + sizeof(Header);
-    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
-        return ImageFromRawBytes(bytes);
-    return QImage(reinterpret_cast<const uchar*>(pixels), int(header->width), int(header->height),
-                  qsizetype(header->width) * 4, static_cast<QImage::Format>(header->format));
-}
-
 QImage LoadRawImage(const QString& path)
 {
     const QResource resource(path);
     if (!resource.isValid())
         return QImage();
-    // A stored resource lies in the program's read-only data for as long as
-    // the program runs, so its pixels need no copy of their own.
-    if (resource.compressionAlgorithm() == QResource::NoCompression)
-        return ImageOverRawBytes(QByteArrayView(resource.data(), resource.size()));
     return ImageFromRawBytes(resource.uncompressedData());
 }

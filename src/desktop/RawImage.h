@@ -16,10 +16,6 @@ QByteArray RawImageBytes(const QImage& image);
 // exactly one.
 QImage ImageFromRawBytes(QByteArrayView bytes);
 
-// The same picture drawn straight from the bytes, which must outlive it and
-// every copy of it; a copy where the rows are not aligned for 32-bit pixels.
-QImage ImageOverRawBytes(QByteArrayView bytes);
-
-// The picture stored as a resource at path, using the resource's own bytes;
-// a null image if there is none.
+// The picture stored as a resource at path, as a copy of its own; a null
+// image if there is none.
 QImage LoadRawImage(const QString& path);

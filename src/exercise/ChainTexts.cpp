@@ -131,7 +131,7 @@ std::vector<std::string> LeewayLines(const Chain& chain, const ChainStepSolution
     std::string wind =
         "Afdrift: vinden kommer fra " + chain.windPoint + " (" + FormatCourse(windFrom) + ")";
     if (step.drift == SetSide::None) {
-        wind += " lige forfra, og rettelsen trækkes fra.";
+        wind += " lige forfra eller agterfra, så skibet får ingen afdrift.";
     } else {
         const SetSide windward = step.drift == SetSide::Port ? SetSide::Starboard : SetSide::Port;
         wind +=
@@ -229,10 +229,28 @@ std::vector<std::string> GivenTexts(const Chain& chain)
         "Strømmen sætter mod " + FormatCourse(chain.currentSet) + " med " +
             KnotsText(chain.currentRateTenths),
         "Fart gennem vandet " + KnotsText(chain.speedTenths),
-        "Vinden kommer fra " + chain.windPoint + ", afdrift " + std::to_string(chain.leeway) + "°",
-        "Misvisning " + std::to_string(std::abs(chain.variation)) + "° " +
-            EastOrWest(chain.variation),
+        StepGivenText(chain, ChainStep::Leeway),
+        StepGivenText(chain, ChainStep::Variation),
     };
+}
+
+std::string StepGivenText(const Chain& chain, ChainStep step)
+{
+    switch (step) {
+    case ChainStep::Current:
+        return "Strømmen sætter mod " + FormatCourse(chain.currentSet) + " med " +
+               KnotsText(chain.currentRateTenths) + ", fart gennem vandet " +
+               KnotsText(chain.speedTenths);
+    case ChainStep::Leeway:
+        return "Vinden kommer fra " + chain.windPoint + ", afdrift " +
+               std::to_string(chain.leeway) + "°";
+    case ChainStep::Variation:
+        return "Misvisning " + std::to_string(std::abs(chain.variation)) + "° " +
+               EastOrWest(chain.variation);
+    case ChainStep::Deviation:
+        return "Deviationstabellen";
+    }
+    return {};
 }
 
 std::string MarkText(const ChainStepResult& step)

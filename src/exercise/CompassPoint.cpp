@@ -58,5 +58,6 @@ int CompassPointToBearing(const std::string& name)
 
 std::string RandomCompassPoint()
 {
-    return CompassPoints[static_cast<std::size_t>(Random(8))].name;
+    return CompassPoints[static_cast<std::size_t>(Random(static_cast<int>(CompassPoints.size())))]
+        .name;
 }

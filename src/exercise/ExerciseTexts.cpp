@@ -25,9 +25,9 @@ struct TypeTexts {
     std::string factorStem;
 };
 
-const std::array<TypeTexts, 8>& TypeTable()
+const std::array<TypeTexts, ExerciseTypeCount>& TypeTable()
 {
-    static const std::array<TypeTexts, 8> table{{
+    static const std::array<TypeTexts, ExerciseTypeCount> table{{
         {Strom, BehK + Rv, SejlK + Rv, Strom},
         {Strom, SejlK + Rv, BehK + Rv, Strom},
         {"Afdrift", SejlK + Rv, StK + Rv, Afdr},

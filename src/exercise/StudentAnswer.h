@@ -2,13 +2,10 @@
 // judges the buttons and a typed course alike.
 #pragma once
 
+#include "exercise/AnswerMode.h"
 #include "exercise/ExerciseState.h"
 
 #include <string>
-
-// How an answer was given: by the plus and minus buttons or by typing the course. The values
-// are fixed, so a stored answer keeps its meaning.
-enum class AnswerMode { Buttons = 0, Typed = 1 };
 
 struct StudentAnswer {
     int course = 0;

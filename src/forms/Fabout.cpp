@@ -1,8 +1,10 @@
 // The About box, built in code at its design positions.
 #include "forms/Fabout.h"
 
+#include "desktop/CoreTypes.h"
 #include "forms/FormControls.h"
 #include "forms/FormFonts.h"
+#include "support/Colours.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -78,7 +80,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TStevnaroDialog(parent)
     ProductName = new QLabel(QStringLiteral("Stevnaro"), Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     ProductName->setFont(MakeFont(QStringLiteral("Arial"), 24, true));
-    SetTextColor(ProductName, QPalette::WindowText, QColor(0, 128, 128));
+    SetTextColor(ProductName, QPalette::WindowText, ToQt(Teal));
     ProductName->move(88, 16);
     ProductName->adjustSize();
 

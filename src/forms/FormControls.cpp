@@ -1,7 +1,11 @@
 // Named controls and two-state pictures for the forms.
 #include "forms/FormControls.h"
 
+#include "desktop/CoreTypes.h"
+#include "exercise/CourseInput.h"
+
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -48,4 +52,11 @@ QIcon TwoStateIcon(int size, const std::function<void(QPainter&, bool enabled)>&
         icon.addPixmap(pixmap, mode);
     }
     return icon;
+}
+
+std::optional<int> TypedCourse(const QLineEdit& field)
+{
+    if (field.text().size() >= field.maxLength())
+        return std::nullopt;
+    return ParseCourse(ToCore(field.text()));
 }

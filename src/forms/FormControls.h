@@ -6,8 +6,10 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QLabel;
+class QLineEdit;
 class QPainter;
 class QPushButton;
 class QWidget;
@@ -27,3 +29,8 @@ void SetCaption(QLabel* label, const QString& text);
 // A button picture drawn twice on a transparent square: once for the normal
 // look, once for the disabled one (enabled false).
 QIcon TwoStateIcon(int size, const std::function<void(QPainter&, bool enabled)>& paint);
+
+// The course typed in a field, or none when its text is not a course. A
+// text as long as the field holds may have lost its end to the field's limit
+// (a paste is cut to fit), so it is no course either.
+std::optional<int> TypedCourse(const QLineEdit& field);

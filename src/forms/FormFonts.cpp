@@ -6,13 +6,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <fontconfig/fontconfig.h>
-#include <future>
 
 namespace
 {
-std::future<void> FontSetUp;
-
 // fonts-wine ships Tahoma and System outside fontconfig's search path;
 // without them the verdict's substitute face is too wide for the picture
 // area. Its MS Sans Serif holds bitmap sizes only, so fontconfig's
@@ -25,18 +21,8 @@ void LoadWineFont(const char* file)
 }
 } // namespace
 
-void BeginFontSetUp()
-{
-    // fontconfig's first use parses its XML configuration and scans the font
-    // folders' caches: a third of the start-up. It is safe on any thread, and
-    // Qt later finds the configuration ready instead of building another.
-    FontSetUp = std::async(std::launch::async, [] { FcInit(); });
-}
-
 void LoadFormFonts()
 {
-    if (FontSetUp.valid())
-        FontSetUp.get();
     LoadWineFont("system.ttf");
 }
 

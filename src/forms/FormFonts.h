@@ -6,13 +6,7 @@
 
 #include <QFont>
 
-// Starts fontconfig reading its configuration and font list on a thread of
-// its own, before the application object exists, so that the two overlap.
-// Optional: without it the first font lookup does the same work.
-void BeginFontSetUp();
-
-// The System face of the main window, before the forms are made; waits for
-// the set-up begun above.
+// The System face of the main window, before the forms are made.
 void LoadFormFonts();
 
 // The verdict's bold Tahoma, at the first verdict; later calls do nothing.

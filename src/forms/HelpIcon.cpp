@@ -1,36 +1,39 @@
-// The help icon's lookup beside the main window's construction.
+// The help icon, looked up on the GUI thread once the button has been drawn.
 #include "forms/HelpIcon.h"
 
-#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
 #include <QStyle>
-#include <QWidget>
-#include <future>
+#include <QTimer>
 
 namespace
 {
-std::future<QIcon> Prepared;
-const QStyle* PreparedStyle = nullptr;
+// Removes itself at the button's first paint and sets the picture when that
+// paint is over, as a button's look must not change inside its paint.
+class FirstPaintWatcher : public QObject
+{
+public:
+    explicit FirstPaintWatcher(QPushButton& button) : QObject(&button), FButton(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &FButton && event->type() == QEvent::Paint) {
+            FButton.removeEventFilter(this);
+            QTimer::singleShot(0, &FButton, [button = &FButton] {
+                button->setIcon(button->style()->standardIcon(QStyle::SP_DialogHelpButton));
+            });
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton& FButton;
+};
 } // namespace
 
-void PrepareHelpIcon()
+void SetHelpIconAfterFirstPaint(QPushButton& button)
 {
-    // Asking the icon theme for the picture first parses the theme's whole
-    // index, a third of the start-up under X. The loader is set up here on
-    // the main thread, so that the main window's own lookups while the
-    // thread runs only read it.
-    QIcon::themeName();
-    const QStyle* style = QApplication::style();
-    PreparedStyle = style;
-    Prepared = std::async(std::launch::async,
-                          [style] { return style->standardIcon(QStyle::SP_DialogHelpButton); });
-}
-
-QIcon HelpIcon(const QWidget& button)
-{
-    if (Prepared.valid()) {
-        QIcon icon = Prepared.get();
-        if (button.style() == PreparedStyle)
-            return icon;
-    }
-    return button.style()->standardIcon(QStyle::SP_DialogHelpButton);
+    button.installEventFilter(new FirstPaintWatcher(button));
 }

@@ -1,15 +1,9 @@
-// The style's help picture for the main window's "&Hjælp" button, looked up
-// on a thread of its own while the main window is made.
+// The style's help picture on the main window's "&Hjælp" button, set right
+// after the window's first paint: looking it up parses the icon theme's
+// whole index, which the first sight of the window need not wait for.
 #pragma once
 
-#include <QIcon>
+class QPushButton;
 
-class QWidget;
-
-// Starts the lookup; needs the application object. Optional: without it
-// HelpIcon looks the picture up itself.
-void PrepareHelpIcon();
-
-// The style's standard help icon for button: the one prepared, if it was
-// prepared with button's style, else looked up now.
-QIcon HelpIcon(const QWidget& button);
+// Gives button the style's standard help icon once it has first been painted.
+void SetHelpIconAfterFirstPaint(QPushButton& button);

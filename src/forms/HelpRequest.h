@@ -5,6 +5,19 @@
 
 class THelpViewer;
 
+// The help file's topics, by the context numbers of their headings.
+namespace HelpTopic
+{
+constexpr int AboutTheProgram = 1; // "Kort om programmet"
+constexpr int UsingTheProgram = 2;
+constexpr int Current = 4;
+constexpr int Leeway = 5;
+constexpr int Variation = 6;
+constexpr int Deviation = 7;
+constexpr int ExerciseTypes = 9;
+constexpr int WholeChain = 15;
+} // namespace HelpTopic
+
 // Opens the help viewer on the topic with the given context number.
 void RequestHelpTopic(int context);
 

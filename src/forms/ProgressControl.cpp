@@ -3,59 +3,28 @@
 #include "forms/ProgressControl.h"
 
 #include "desktop/Clock.h"
-#include "desktop/CoreTypes.h"
-#include "exercise/ChainMarking.h"
-#include "forms/Forms.h"
-#include "forms/TIndstilDlg.h"
+#include "forms/ProgressHost.h"
 #include "forms/TProgressDlg.h"
-#include "forms/TStevnaroForm.h"
 #include "progress/ProgressKeeper.h"
 #include "support/Leitner.h"
 #include "support/Random.h"
 #include "support/ui/MessageBox.h"
+#include "support/ui/UMessages.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QMenu>
 #include <QTimer>
+#include <QWidget>
 
-namespace
-{
-QList<QCheckBox*> TypeBoxes()
-{
-    const TIndstilDlg& dialog = Created(IndstilDlg);
-    return {dialog.CheckBox1, dialog.CheckBox2, dialog.CheckBox3, dialog.CheckBox4,
-            dialog.CheckBox5, dialog.CheckBox6, dialog.CheckBox7, dialog.CheckBox8};
-}
-} // namespace
-
-AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, RecordMode mode)
-{
-    AnswerRecord record;
-    record.time = Now().toLocalTime();
-    record.kind = static_cast<int>(exercise.FExerciseType);
-    record.givenCourse = exercise.FGivenCourse;
-    record.factorText = ToQt(exercise.FFactorText);
-    record.correction = exercise.FCorrection;
-    record.rightCourse = exercise.FRightCourse;
-    record.answer = answer;
-    record.right = right;
-    record.mode = mode;
-    return record;
-}
-
-TProgressControl::TProgressControl(TStevnaroForm* form, QMenu* trainingMenu,
-                                   std::function<std::pair<int, int>()> counters)
-    : QObject(form), FForm(form),
+TProgressControl::TProgressControl(QWidget* window, TProgressHost& host, QMenu* trainingMenu)
+    : QObject(window), FWindowParent(window), FHost(host),
       FKeeper(new ProgressKeeper(ProgressKeeper::DefaultDataFolder(),
-                                 ProgressKeeper::DefaultSettingsPath(), this)),
-      FCounters(std::move(counters))
+                                 ProgressKeeper::DefaultSettingsPath(), this))
 {
-    HuskFremgang1 = trainingMenu->addAction(QStringLiteral("Husk min fremgang"));
+    HuskFremgang1 = trainingMenu->addAction(QStringLiteral("&Husk min fremgang"));
     HuskFremgang1->setObjectName(QStringLiteral("HuskFremgang1"));
     HuskFremgang1->setCheckable(true);
-    OevFejl1 = trainingMenu->addAction(QStringLiteral("Øv mest i det, jeg fejler i"));
+    OevFejl1 = trainingMenu->addAction(QStringLiteral("Øv &mest i det, jeg fejler i"));
     OevFejl1->setObjectName(QStringLiteral("OevFejl1"));
     OevFejl1->setCheckable(true);
     trainingMenu->addSeparator();
@@ -71,57 +40,47 @@ TProgressControl::~TProgressControl() = default;
 
 KeptSettings TProgressControl::Collect() const
 {
+    const WindowSwitches switches = FHost.Switches();
     KeptSettings settings;
-    settings.sound = FForm->Lyd1->isChecked();
-    settings.sketch = FForm->CheckBox1->isChecked();
-    const QList<QCheckBox*> boxes = TypeBoxes();
-    for (int type = 0; type < 8; ++type)
-        settings.types[type] = boxes[type]->isChecked();
+    settings.sound = switches.sound;
+    settings.sketch = switches.sketch;
+    settings.types = FHost.TickedTypes();
     settings.adaptive = OevFejl1->isChecked();
-    settings.typed = FForm->SkrivSelv1->isChecked();
+    settings.typed = switches.typed;
     return settings;
 }
 
 void TProgressControl::Apply(const KeptSettings& settings)
 {
     HuskFremgang1->setChecked(true);
-    FForm->Lyd1->setChecked(settings.sound);
-    if (FForm->CheckBox1->isChecked() != settings.sketch) {
-        FForm->CheckBox1->setChecked(settings.sketch);
-        FForm->CheckBox1Click();
-    }
-    const QList<QCheckBox*> boxes = TypeBoxes();
-    for (int type = 0; type < 8; ++type)
-        boxes[type]->setChecked(settings.types[type]);
+    FHost.SetSwitches({settings.sound, settings.sketch, settings.typed});
+    FHost.SetTickedTypes(settings.types);
     OevFejl1->setChecked(settings.adaptive);
-    if (FForm->SkrivSelv1->isChecked() != settings.typed) {
-        FForm->SkrivSelv1->setChecked(settings.typed);
-        FForm->SkrivSelv1Click();
-    }
 }
 
 void TProgressControl::RestoreSettings()
 {
-    if (const std::optional<KeptSettings> settings = FKeeper->Restore())
+    if (const std::optional<KeptSettings> settings = FKeeper->Restore()) {
         Apply(*settings);
-    const auto follow = [this] { ScheduleSave(); };
-    connect(FForm->Lyd1, &QAction::toggled, this, follow);
-    connect(FForm->CheckBox1, &QCheckBox::toggled, this, follow);
-    connect(OevFejl1, &QAction::toggled, this, follow);
-    connect(FForm->SkrivSelv1, &QAction::toggled, this, follow);
+        // The first exercise was drawn from all eight types before the
+        // remembered choice was known.
+        if (!settings->types[FHost.ExerciseTypeOnShow()])
+            FHost.PoseForChosenTypes();
+    }
+    FHost.FollowSwitches([this] { ScheduleSave(); });
+    connect(OevFejl1, &QAction::toggled, this, [this] { ScheduleSave(); });
     if (FKeeper->Remembering())
         FollowTypeBoxes();
 }
 
 // The type dialog is made when first needed; while memory is off nothing is
-// saved, so its boxes are followed from the moment memory is on.
+// saved, so its ticks are followed from the moment memory is on.
 void TProgressControl::FollowTypeBoxes()
 {
     if (FFollowingTypes)
         return;
     FFollowingTypes = true;
-    for (QCheckBox* box : TypeBoxes())
-        connect(box, &QCheckBox::toggled, this, [this] { ScheduleSave(); });
+    FHost.FollowTickedTypes([this] { ScheduleSave(); });
 }
 
 // Several boxes change at once ("&Alle"); one write covers them all.
@@ -154,28 +113,16 @@ void TProgressControl::HuskFremgang1Click()
     ReportFault();
 }
 
-void TProgressControl::RecordAnswer(const AnswerRecord& record)
+void TProgressControl::RecordAnswer(const ExerciseState& exercise, int answer, bool right,
+                                    AnswerMode mode)
 {
-    FKeeper->Record(record);
+    FKeeper->Record(ExerciseAnswer(exercise, answer, right, mode, Now().toLocalTime()));
 }
 
 void TProgressControl::RecordChain(const ChainResult& result)
 {
-    const QDateTime now = Now().toLocalTime();
-    for (const ChainStepResult& step : result.steps) {
-        AnswerRecord record;
-        record.time = now;
-        record.kind = ChainStepKind;
-        record.stepName = ToQt(step.stepName);
-        record.givenCourse = step.givenCourse;
-        // The signed turn from the course worked from to the right one.
-        record.correction = (step.rightCourse - step.givenCourse + 540) % 360 - 180;
-        record.rightCourse = step.rightCourse;
-        record.answer = step.answer;
-        record.right = step.right;
-        record.mode = RecordMode::Chain;
+    for (const AnswerRecord& record : ChainAnswers(result, Now().toLocalTime()))
         FKeeper->Record(record);
-    }
     RefreshWindow();
     ReportFault();
 }
@@ -184,42 +131,30 @@ void TProgressControl::ReportFault()
 {
     const QString fault = FKeeper->TakeFault();
     if (!fault.isEmpty())
-        ShowMessageBox({QStringLiteral("Fejl"), fault, QMessageBox::Critical, QMessageBox::Ok});
+        ShowError(fault);
 }
 
 ExerciseType TProgressControl::PickExerciseType()
 {
-    TIndstilDlg& dialog = Created(IndstilDlg);
     if (!OevFejl1->isChecked())
-        return dialog.PickExerciseType();
-    if (!dialog.AnyChecked())
-        dialog.SetAllChecked(true);
-    // The checked boxes in the group's order, as the uniform draw walks them.
-    const std::array<int, 8> typeWeights = FKeeper->TypeWeights();
-    QList<ExerciseType> types;
-    QList<int> weights;
-    for (auto* box : dialog.GroupBox1->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
-        if (!box->isChecked())
-            continue;
-        const auto type = static_cast<ExerciseType>(box->objectName().mid(8).toInt() - 1);
-        types.append(type);
-        weights.append(typeWeights[type]);
-    }
-    int total = 0;
-    for (int weight : weights)
-        total += weight;
-    return types[WeightedIndex(weights, Random(total))];
+        return FHost.DrawEvenly();
+    const QList<ExerciseType> ticked = FHost.TypesToDraw();
+    const std::vector<int> types(ticked.begin(), ticked.end());
+    return static_cast<ExerciseType>(WeightedPick(types, FKeeper->TypeWeights(), Random));
 }
 
 void TProgressControl::Fremgang1Click()
 {
     if (!FWindow)
-        FWindow = new TProgressDlg(*FKeeper, FCounters, FForm);
+        FWindow = new TProgressDlg(
+            *FKeeper, [this] { return FHost.Counters(); }, FWindowParent);
     else
         FWindow->Refresh();
     FWindow->show();
     FWindow->raise();
     FWindow->activateWindow();
+    // Filling the window may be what found that the history cannot be kept.
+    ReportFault();
 }
 
 void TProgressControl::RefreshWindow()

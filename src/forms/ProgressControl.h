@@ -3,31 +3,28 @@
 // answer, and draws the next type by the Leitner boxes when asked to.
 #pragma once
 
-#include "exercise/ExerciseState.h"
+#include "exercise/ExerciseType.h"
 #include "progress/AnswerRecord.h"
 #include "progress/KeptSettings.h"
 
 #include <QObject>
-#include <functional>
 
 class ProgressKeeper;
 class QAction;
 class QMenu;
+class QWidget;
 class TProgressDlg;
-class TStevnaroForm;
+class TProgressHost;
 struct ChainResult;
-
-// The row an answer to the exercise on show makes in the history.
-AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, RecordMode mode);
+struct ExerciseState;
 
 class TProgressControl : public QObject
 {
     Q_OBJECT
 public:
-    // Adds the commands to the training menu. counters gives the window
-    // this run's posed and right exercises. Nothing is read or written yet.
-    TProgressControl(TStevnaroForm* form, QMenu* trainingMenu,
-                     std::function<std::pair<int, int>()> counters);
+    // Adds the commands to the training menu of window, seen through host.
+    // Nothing is read or written yet.
+    TProgressControl(QWidget* window, TProgressHost& host, QMenu* trainingMenu);
     ~TProgressControl() override;
 
     QAction* HuskFremgang1;
@@ -38,7 +35,7 @@ public:
     // run that remembered, then follows every change of them.
     void RestoreSettings();
 
-    void RecordAnswer(const AnswerRecord& record);
+    void RecordAnswer(const ExerciseState& exercise, int answer, bool right, AnswerMode mode);
     // Every step of a checked chain, as its own row.
     void RecordChain(const ChainResult& result);
     // Tells the first storage fault of the run, once.
@@ -60,9 +57,9 @@ private:
     void ScheduleSave();
     void FollowTypeBoxes();
 
-    TStevnaroForm* FForm;
+    QWidget* FWindowParent;
+    TProgressHost& FHost;
     ProgressKeeper* FKeeper;
-    std::function<std::pair<int, int>()> FCounters;
     TProgressDlg* FWindow = nullptr;
     bool FSavePending = false;
     bool FFollowingTypes = false;

@@ -6,9 +6,12 @@
 #include "desktop/PainterCanvas.h"
 #include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
+#include "forms/Accessibility.h"
+#include "forms/FormControls.h"
 #include "forms/HelpRequest.h"
 #include "forms/TPaintBox.h"
 #include "sketch/ChainSketch.h"
+#include "support/Colours.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,17 +26,19 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace
 {
-const QColor RightColor(0, 128, 0);
+// Darker than the drill's green, so the mark reads at 4.5:1 on the window.
+const QColor RightColor(0, 112, 0);
 const QColor WrongColor(192, 0, 0);
-// The help topic "Hele kæden".
-constexpr int ChainHelpTopic = 15;
 constexpr int TableHalves = 2;
 constexpr int TableRowsPerHalf = DeviationTableRows / TableHalves;
+// The worked chain's width beside the other panels.
+constexpr int WorkedWidth = 380;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name)
 {
@@ -71,33 +76,150 @@ TChainForm::TChainForm(QWidget* parent) : TStevnaroDialog(parent)
 
 void TChainForm::showEvent(QShowEvent* event)
 {
-    // Sized once, when the style has set every font and margin, to the whole
-    // content or the screen, whichever is smaller.
+    // Laid out once, when the style has set every font and margin, for the
+    // screen's area free of panels and docks.
     if (!FSized) {
         FSized = true;
-        const QSize wanted = findChild<QScrollArea*>()->widget()->sizeHint();
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        resize(screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted);
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        FitScreen(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), sizeHint()));
     }
     TStevnaroDialog::showEvent(event);
+}
+
+QRect TChainForm::PlacementArea() const
+{
+    return FArea.isEmpty() ? TStevnaroDialog::PlacementArea() : FArea;
+}
+
+void TChainForm::OuterSizeChanged(const QSize&)
+{
+    // The window manager's frame is known now, or has changed: the window
+    // with its frame must still fit the area.
+    if (FSized)
+        GrowToContent();
+}
+
+void TChainForm::FitScreen(const QRect& area)
+{
+    FArea = area;
+    const QSize frame = FrameSize();
+    const int scrollBar = FScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Width the content may take without a sideways scroll bar, a vertical
+    // one included.
+    const int room = area.width() - frame.width() - scrollBar;
+    PlacePanels(false);
+    if (FScroll->widget()->sizeHint().width() > room) {
+        PlacePanels(true);
+        // The worked chain and the sketch are the widest panels: both give
+        // up what the area lacks, until the content fits.
+        int width = ChainSketchWidth;
+        for (int spare = room - FScroll->widget()->sizeHint().width(); spare < 0 && width > 0;
+             spare = room - FScroll->widget()->sizeHint().width()) {
+            width += spare;
+            PbSkitse->setFixedSize(width, ChainSketchHeight * width / ChainSketchWidth);
+            LbGennemregning->setFixedWidth(width);
+            MeasureNow();
+        }
+    }
+    resize(0, 0);
+    GrowToContent();
+}
+
+void TChainForm::PlacePanels(bool stacked)
+{
+    FStacked = stacked;
+    // In reading order, as they stand when stacked.
+    const QList<QWidget*> panels{FDirectionBox, FGivensBox, FAnswersBox,
+                                 FTableBox,     FWorkedBox, PbSkitse};
+    for (QWidget* panel : panels) {
+        FPanels->removeWidget(panel);
+        FRightColumn->layout()->removeWidget(panel);
+    }
+    FPanels->removeWidget(FRightColumn);
+    PbSkitse->setFixedSize(ChainSketchWidth, ChainSketchHeight);
+    if (stacked) {
+        // One column, the worked chain as wide as the sketch.
+        for (int row = 0; row < panels.size(); ++row) {
+            const bool ownWidth = panels[row] == FTableBox || panels[row] == PbSkitse;
+            FPanels->addWidget(panels[row], row, 0, ownWidth ? Qt::AlignLeft : Qt::Alignment());
+        }
+        FRightColumn->hide();
+        LbGennemregning->setFixedWidth(ChainSketchWidth);
+    } else {
+        // Low enough for a laptop's screen less a desktop panel: the
+        // direction tops the worked chain's column.
+        FPanels->addWidget(FGivensBox, 0, 0);
+        FPanels->addWidget(FAnswersBox, 1, 0);
+        FPanels->addWidget(FTableBox, 0, 1, 2, 1);
+        FPanels->addWidget(PbSkitse, 2, 0, 1, 2);
+        auto* column = static_cast<QVBoxLayout*>(FRightColumn->layout());
+        column->addWidget(FDirectionBox);
+        column->addWidget(FWorkedBox, 1);
+        FPanels->addWidget(FRightColumn, 0, 2, 3, 1);
+        FRightColumn->show();
+        LbGennemregning->setFixedWidth(WorkedWidth);
+    }
+    // A panel that changed parents is hidden until shown again, and a
+    // hidden panel would not count in the measuring.
+    for (QWidget* panel : panels)
+        panel->show();
+    MeasureNow();
+}
+
+void TChainForm::MeasureNow()
+{
+    // At once, not when the posted layout requests arrive: the window is
+    // sized from these figures right after.
+    for (QWidget* nested : {static_cast<QWidget*>(FWorkedBox), FRightColumn}) {
+        nested->layout()->activate();
+        nested->updateGeometry();
+    }
+    FPanels->activate();
+}
+
+QSize TChainForm::FrameSize() const
+{
+    // Never below nothing, also while a resize is on its way to the window
+    // manager and the frame's figures lag behind.
+    return (OuterSize() - size()).expandedTo(QSize(0, 0));
+}
+
+void TChainForm::GrowToContent()
+{
+    if (FArea.isEmpty())
+        return;
+    MeasureNow();
+    const QSize frame = FrameSize();
+    const QSize room = FArea.size() - frame;
+    QSize wanted = FScroll->widget()->sizeHint();
+    // Taller than the area: the vertical scroll bar takes its width beside
+    // the content rather than from it.
+    if (wanted.height() > room.height())
+        wanted.rwidth() += FScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(size().expandedTo(wanted).boundedTo(room));
 }
 
 void TChainForm::CreateControls()
 {
     // Scrolls where a large scale factor makes the window taller or wider
     // than the screen.
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollArea"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName(QStringLiteral("ScrollArea"));
+    FScroll->setWidgetResizable(true);
+    FScroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(FScroll);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto* grid = new QGridLayout(content);
+    outer->addWidget(FScroll);
+    FPanels = new QGridLayout(content);
+    FPanels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FRightColumn = new QWidget(content);
+    auto* rightColumn = new QVBoxLayout(FRightColumn);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
 
-    auto* direction = new QGroupBox(QStringLiteral("Retning"), content);
-    auto* directionLayout = new QVBoxLayout(direction);
+    FDirectionBox = new QGroupBox(QStringLiteral("Retning"), content);
+    auto* direction = FDirectionBox;
+    auto* directionLayout = new QHBoxLayout(direction);
     RbTilKompas = new QRadioButton(QStringLiteral("Fra &søkort til kompas"), direction);
     RbTilKompas->setObjectName(QStringLiteral("RbTilKompas"));
     RbTilSoekort = new QRadioButton(QStringLiteral("Fra k&ompas til søkort"), direction);
@@ -105,24 +227,24 @@ void TChainForm::CreateControls()
     RbTilKompas->setChecked(true);
     directionLayout->addWidget(RbTilKompas);
     directionLayout->addWidget(RbTilSoekort);
-    grid->addWidget(direction, 0, 0);
+    directionLayout->addStretch();
 
-    auto* givens = new QGroupBox(QStringLiteral("Givet"), content);
+    FGivensBox = new QGroupBox(QStringLiteral("Givet"), content);
+    auto* givens = FGivensBox;
     auto* givensLayout = new QVBoxLayout(givens);
     for (int i = 0; i < 5; ++i) {
         QLabel* label = MakeLabel(givens, QStringLiteral("LbGivet%1").arg(i + 1));
         givensLayout->addWidget(label);
         LbGivet.append(label);
     }
-    grid->addWidget(givens, 1, 0);
 
-    auto* answers = new QGroupBox(QStringLiteral("Find kurserne"), content);
+    FAnswersBox = new QGroupBox(QStringLiteral("Find kurserne"), content);
+    auto* answers = FAnswersBox;
     auto* answersLayout = new QGridLayout(answers);
     for (int i = 0; i < ChainStepCount; ++i) {
         QLabel* name = MakeLabel(answers, QStringLiteral("LbKurs%1").arg(i + 1));
         auto* field = new QLineEdit(answers);
         field->setObjectName(QStringLiteral("EdKurs%1").arg(i + 1));
-        field->setMaxLength(8);
         field->setFixedWidth(70);
         name->setBuddy(field);
         QLabel* mark = MakeLabel(answers, QStringLiteral("LbMaerke%1").arg(i + 1));
@@ -140,6 +262,7 @@ void TChainForm::CreateControls()
     answersLayout->addWidget(LbBesked, ChainStepCount, 0, 1, 3);
     // Marks and the message come and go without moving anything.
     answersLayout->setColumnMinimumWidth(2, 230);
+    answersLayout->setColumnStretch(2, 1);
     answersLayout->setRowMinimumHeight(ChainStepCount, LbBesked->fontMetrics().height());
 
     auto* buttons = new QHBoxLayout;
@@ -152,17 +275,21 @@ void TChainForm::CreateControls()
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
-    buttons->addStretch();
-    answersLayout->addLayout(buttons, ChainStepCount + 1, 0, 1, 3);
+    buttons->addSpacing(buttons->spacing() * 2);
+    // The counts beside the buttons, to keep the window low.
+    auto* counts = new QVBoxLayout;
+    counts->setSpacing(0);
     LbKaeder = MakeLabel(answers, QStringLiteral("LbKaeder"));
     LbTrin = MakeLabel(answers, QStringLiteral("LbTrin"));
-    answersLayout->addWidget(LbKaeder, ChainStepCount + 2, 0, 1, 3);
-    answersLayout->addWidget(LbTrin, ChainStepCount + 3, 0, 1, 3);
-    grid->addWidget(answers, 2, 0);
+    counts->addWidget(LbKaeder);
+    counts->addWidget(LbTrin);
+    buttons->addLayout(counts);
+    buttons->addStretch();
+    answersLayout->addLayout(buttons, ChainStepCount + 1, 0, 1, 3);
 
-    auto* tableBox = new QGroupBox(QStringLiteral("Deviationstabel"), content);
-    auto* tableLayout = new QVBoxLayout(tableBox);
-    TbDeviation = new QTableWidget(TableRowsPerHalf, 3 * TableHalves, tableBox);
+    FTableBox = new QGroupBox(QStringLiteral("Deviationstabel"), content);
+    auto* tableLayout = new QVBoxLayout(FTableBox);
+    TbDeviation = new QTableWidget(TableRowsPerHalf, 3 * TableHalves, FTableBox);
     TbDeviation->setObjectName(QStringLiteral("TbDeviation"));
     TbDeviation->setAccessibleName(QStringLiteral("Deviationstabel"));
     TbDeviation->setAccessibleDescription(
@@ -173,28 +300,29 @@ void TChainForm::CreateControls()
     TbDeviation->verticalHeader()->hide();
     TbDeviation->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TbDeviation->setSelectionMode(QAbstractItemView::NoSelection);
-    TbDeviation->verticalHeader()->setDefaultSectionSize(20);
+    // Rows just taller than the text keep the window low enough for a
+    // laptop's screen less a desktop panel.
+    const int rowHeight = TbDeviation->fontMetrics().height() + 3;
+    TbDeviation->verticalHeader()->setMinimumSectionSize(rowHeight);
+    TbDeviation->verticalHeader()->setDefaultSectionSize(rowHeight);
     TbDeviation->horizontalHeader()->setDefaultSectionSize(64);
     TbDeviation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TbDeviation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = 2 * TbDeviation->frameWidth();
     TbDeviation->setFixedSize(3 * TableHalves * 64 + frame,
-                              TableRowsPerHalf * 20 +
+                              TableRowsPerHalf * rowHeight +
                                   TbDeviation->horizontalHeader()->sizeHint().height() + frame);
     tableLayout->addWidget(TbDeviation);
-    grid->addWidget(tableBox, 0, 1, 3, 1);
 
-    auto* worked = new QGroupBox(QStringLiteral("Gennemregning"), content);
-    auto* workedLayout = new QVBoxLayout(worked);
-    LbGennemregning = MakeLabel(worked, QStringLiteral("LbGennemregning"));
+    FWorkedBox = new QGroupBox(QStringLiteral("Gennemregning"), content);
+    auto* workedLayout = new QVBoxLayout(FWorkedBox);
+    LbGennemregning = MakeLabel(FWorkedBox, QStringLiteral("LbGennemregning"));
     LbGennemregning->setWordWrap(true);
     LbGennemregning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LbGennemregning->setFixedWidth(380);
     LbGennemregning->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                              Qt::TextSelectableByKeyboard);
     workedLayout->addWidget(LbGennemregning);
     workedLayout->addStretch();
-    grid->addWidget(worked, 0, 2, 4, 1);
 
     PbSkitse = new TPaintBox(content);
     PbSkitse->setObjectName(QStringLiteral("PbSkitse"));
@@ -204,9 +332,10 @@ void TChainForm::CreateControls()
     PbSkitse->setPalette(white);
     PbSkitse->setAccessibleName(QStringLiteral("Skitse af kæden"));
     PbSkitse->OnPaint = [this](QPainter& painter) { PbSkitsePaint(painter); };
-    grid->addWidget(PbSkitse, 3, 0, 1, 2);
 
-    scroll->setWidget(content);
+    PlacePanels(false);
+    FScroll->setWidget(content);
+    FAnnouncer = new TAnnouncer(content);
 
     setTabOrder(EdKurs[0], EdKurs[1]);
     setTabOrder(EdKurs[1], EdKurs[2]);
@@ -283,9 +412,10 @@ void TChainForm::BtRetClick()
         return;
     std::vector<int> answers;
     for (QLineEdit* field : EdKurs) {
-        const std::optional<int> course = ParseCourse(ToCore(field->text()));
+        const std::optional<int> course = TypedCourse(*field);
         if (!course) {
             SetText(LbBesked, ToQt(CourseInputMessage()));
+            FAnnouncer->Announce(ToQt(CourseInputMessage()));
             field->setFocus();
             return;
         }
@@ -293,7 +423,10 @@ void TChainForm::BtRetClick()
     }
     SetText(LbBesked, QString());
     FChecked = true;
-    const ChainResult result = MarkChain(FChain, answers);
+    ChainResult result = MarkChain(FChain, answers);
+    const std::vector<ChainStep> steps = StepsOf(FChain.direction);
+    for (std::size_t i = 0; i < result.steps.size(); ++i)
+        result.steps[i].factorText = StepGivenText(FChain, steps[i]);
     ++FChains;
     FSteps += static_cast<int>(result.steps.size());
     FStepsRight += result.RightSteps();
@@ -316,6 +449,10 @@ void TChainForm::ShowResult(const ChainResult& result)
         EdKurs[i]->setAccessibleDescription(
             QStringLiteral("Dit svar %1. %2").arg(ToQt(FormatCourse(step.answer)), mark));
     }
+    QStringList marks;
+    for (const QLabel* mark : LbMaerke)
+        marks.append(mark->accessibleName());
+    FAnnouncer->Announce(marks.join(QStringLiteral(". ")));
     const QStringList worked = ToQt(WorkedChain(FChain));
     LbGennemregning->setText(worked.join(QLatin1Char('\n')));
     const ChainSketchLayout layout = LayOutChainSketch(FChain, SolveChain(FChain));
@@ -326,6 +463,9 @@ void TChainForm::ShowResult(const ChainResult& result)
     PbSkitse->update();
     BtRet->setEnabled(false);
     BtNy->setFocus();
+    // The worked chain is longer one way than the other: the window grows
+    // to show it, within the screen.
+    GrowToContent();
 }
 
 void TChainForm::ShowCounts()
@@ -360,7 +500,7 @@ bool TChainForm::eventFilter(QObject* watched, QEvent* event)
 void TChainForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        RequestHelpTopic(ChainHelpTopic);
+        RequestHelpTopic(HelpTopic::WholeChain);
         return;
     }
     // With no default button, Enter on a focused button presses it.
@@ -377,10 +517,13 @@ void TChainForm::PbSkitsePaint(QPainter& painter)
 {
     if (!FChecked) {
         painter.setPen(Qt::black);
-        painter.drawText(QRect(0, 0, ChainSketchWidth, ChainSketchHeight), Qt::AlignCenter,
+        painter.drawText(PbSkitse->rect(), Qt::AlignCenter,
                          QStringLiteral("Skitsen kommer, når kæden er rettet."));
         return;
     }
+    // Narrowed on a small screen: drawn to scale.
+    const double scale = static_cast<double>(PbSkitse->width()) / ChainSketchWidth;
+    painter.scale(scale, scale);
     TPainterCanvas canvas(painter);
     DrawChainSketch(canvas, LayOutChainSketch(FChain, SolveChain(FChain)));
 }

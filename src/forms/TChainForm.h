@@ -10,12 +10,16 @@
 
 #include <QList>
 
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTableWidget;
+class TAnnouncer;
 class TPaintBox;
 
 class TChainForm : public TStevnaroDialog
@@ -45,6 +49,11 @@ public:
     void NewChain();
     // Checks the typed courses; an entry that is not a course checks nothing.
     void BtRetClick();
+    // Lays the panels out for a screen with this free area: side by side
+    // where they fit, else stacked to the area's width; then sizes the
+    // window to its content within the area.
+    void FitScreen(const QRect& area);
+    bool PanelsStacked() const { return FStacked; }
 
 signals:
     // Every checked chain, step by step, for whoever keeps a history.
@@ -54,14 +63,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    QRect PlacementArea() const override;
+    void OuterSizeChanged(const QSize& outer) override;
 
 private:
     void CreateControls();
+    void PlacePanels(bool stacked);
+    void MeasureNow();
+    QSize FrameSize() const;
+    void GrowToContent();
     void ShowChain();
     void ShowResult(const ChainResult& result);
     void ShowCounts();
     void FieldReturnPressed(int index);
     void PbSkitsePaint(QPainter& painter);
+
+    QScrollArea* FScroll = nullptr;
+    QGridLayout* FPanels = nullptr;
+    // The direction over the worked chain, beside the other panels.
+    QWidget* FRightColumn = nullptr;
+    QGroupBox* FDirectionBox = nullptr;
+    QGroupBox* FGivensBox = nullptr;
+    QGroupBox* FAnswersBox = nullptr;
+    QGroupBox* FTableBox = nullptr;
+    QGroupBox* FWorkedBox = nullptr;
+    QRect FArea;
+    bool FStacked = false;
+    // Tells screen readers the marks and every input message as they come.
+    TAnnouncer* FAnnouncer = nullptr;
 
     Chain FChain;
     bool FChecked = false;

@@ -5,6 +5,7 @@
 #include "forms/DialogLook.h"
 #include "forms/FormControls.h"
 #include "forms/HelpRequest.h"
+#include "support/Colours.h"
 #include "support/UTexts.h"
 #include "support/ui/UGroupbox.h"
 
@@ -13,13 +14,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 TIndstilDlg* IndstilDlg = nullptr;
 
 namespace
 {
-constexpr int HelpContextExerciseTypes = 9;
 
 // Two ticks side by side: everything at once.
 void PaintAllGlyph(QPainter& painter, const QColor& color)
@@ -35,14 +36,14 @@ void PaintAllGlyph(QPainter& painter, const QColor& color)
 QIcon AllIcon()
 {
     return TwoStateIcon(16, [](QPainter& painter, bool enabled) {
-        PaintAllGlyph(painter, enabled ? QColor(0, 128, 0) : QColor(128, 128, 128));
+        PaintAllGlyph(painter, ToQt(enabled ? Green : Grey));
     });
 }
 
 QCheckBox* MakeCheckBox(QGroupBox* group, const char* name, const QPoint& position,
-                        const QString& caption)
+                        ExerciseType type)
 {
-    auto* box = new QCheckBox(caption, group);
+    auto* box = new QCheckBox(QString::fromUtf8(TypeCaption(type)), group);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(QRect(position, QSize(161, 17)));
     box->setChecked(true);
@@ -75,23 +76,14 @@ TIndstilDlg::TIndstilDlg(QWidget* parent)
       Button6(
           MakeButton(this, "Button6", {280, 8, 169, 17}, QStringLiteral("Fra &Kompas til Søkort"))),
       BitBtn1(MakeButton(this, "BitBtn1", {468, 8, 77, 27}, QStringLiteral("&Alle"), AllIcon())),
-      GroupBox1(MakeGroupBox(this)),
-      CheckBox1(
-          MakeCheckBox(GroupBox1, "CheckBox1", {8, 8}, QStringLiteral("Beh.K.rv til Sejl.K.rv."))),
-      CheckBox3(
-          MakeCheckBox(GroupBox1, "CheckBox3", {8, 32}, QStringLiteral("Sejl.K.rv. til St.K.rv."))),
-      CheckBox5(
-          MakeCheckBox(GroupBox1, "CheckBox5", {8, 56}, QStringLiteral("St.K.rv. til St.K.mv."))),
-      CheckBox7(
-          MakeCheckBox(GroupBox1, "CheckBox7", {8, 80}, QStringLiteral("St.K.mv. til St.K.dv."))),
-      CheckBox2(MakeCheckBox(GroupBox1, "CheckBox2", {184, 8},
-                             QStringLiteral("Sejl.K.rv til Beh.K.rv."))),
-      CheckBox4(MakeCheckBox(GroupBox1, "CheckBox4", {184, 32},
-                             QStringLiteral("St.K.rv. til Sejl.K.rv."))),
-      CheckBox6(
-          MakeCheckBox(GroupBox1, "CheckBox6", {184, 56}, QStringLiteral("St.K.mv. til St.K.rv."))),
-      CheckBox8(
-          MakeCheckBox(GroupBox1, "CheckBox8", {184, 80}, QStringLiteral("St.K.dv. til St.K.mv.")))
+      GroupBox1(MakeGroupBox(this)), CheckBox1(MakeCheckBox(GroupBox1, "CheckBox1", {8, 8}, 0)),
+      CheckBox3(MakeCheckBox(GroupBox1, "CheckBox3", {8, 32}, 2)),
+      CheckBox5(MakeCheckBox(GroupBox1, "CheckBox5", {8, 56}, 4)),
+      CheckBox7(MakeCheckBox(GroupBox1, "CheckBox7", {8, 80}, 6)),
+      CheckBox2(MakeCheckBox(GroupBox1, "CheckBox2", {184, 8}, 1)),
+      CheckBox4(MakeCheckBox(GroupBox1, "CheckBox4", {184, 32}, 3)),
+      CheckBox6(MakeCheckBox(GroupBox1, "CheckBox6", {184, 56}, 5)),
+      CheckBox8(MakeCheckBox(GroupBox1, "CheckBox8", {184, 80}, 7))
 {
     setObjectName(QStringLiteral("IndstilDlg"));
     setWindowTitle(QStringLiteral("Afkryds øvelsestyper der skal stilles"));
@@ -108,7 +100,7 @@ TIndstilDlg::TIndstilDlg(QWidget* parent)
     });
     connect(CancelBtn, &QPushButton::clicked, this, &TIndstilDlg::reject);
     connect(HelpBtn, &QPushButton::clicked, this,
-            [] { RequestHelpTopic(HelpContextExerciseTypes); });
+            [] { RequestHelpTopic(HelpTopic::ExerciseTypes); });
     connect(BitBtn1, &QPushButton::clicked, this, &TIndstilDlg::BitBtn1Click);
     connect(Button1, &QPushButton::clicked, this, &TIndstilDlg::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TIndstilDlg::Button2Click);
@@ -116,6 +108,41 @@ TIndstilDlg::TIndstilDlg(QWidget* parent)
     connect(Button4, &QPushButton::clicked, this, &TIndstilDlg::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TIndstilDlg::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TIndstilDlg::Button6Click);
+    for (QCheckBox* box : TypeBoxes())
+        connect(box, &QCheckBox::toggled, this, &TIndstilDlg::TicksChanged);
+}
+
+std::array<QCheckBox*, ExerciseTypeCount> TIndstilDlg::TypeBoxes() const
+{
+    return {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
+}
+
+TypeTicks TIndstilDlg::Ticks() const
+{
+    TypeTicks ticks{};
+    const auto boxes = TypeBoxes();
+    for (ExerciseType type = 0; type < ExerciseTypeCount; ++type)
+        ticks[type] = boxes[type]->isChecked();
+    return ticks;
+}
+
+void TIndstilDlg::SetTicks(const TypeTicks& ticks)
+{
+    const auto boxes = TypeBoxes();
+    for (ExerciseType type = 0; type < ExerciseTypeCount; ++type)
+        boxes[type]->setChecked(ticks[type]);
+}
+
+QList<ExerciseType> TIndstilDlg::TickedInGroupOrder() const
+{
+    const auto boxes = TypeBoxes();
+    QList<ExerciseType> ticked;
+    for (const QCheckBox* box : OwnedCheckBoxes()) {
+        if (box->isChecked())
+            ticked.append(static_cast<ExerciseType>(std::find(boxes.begin(), boxes.end(), box) -
+                                                    boxes.begin()));
+    }
+    return ticked;
 }
 
 QList<QCheckBox*> TIndstilDlg::OwnedCheckBoxes() const

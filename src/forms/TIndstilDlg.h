@@ -27,6 +27,12 @@ public:
     // none is checked.
     ExerciseType PickExerciseType();
 
+    // Each type's box, ticked or not.
+    TypeTicks Ticks() const;
+    void SetTicks(const TypeTicks& ticks);
+    // The ticked types in the group's order, which the draws walk.
+    QList<ExerciseType> TickedInGroupOrder() const;
+
     void OKBtnClick();
     void BitBtn1Click();
     void Button1Click();
@@ -61,8 +67,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 
+signals:
+    // A box was ticked or cleared, by the user or by the program.
+    void TicksChanged();
+
 private:
     QList<QCheckBox*> OwnedCheckBoxes() const;
+    // Type t's box at index t.
+    std::array<QCheckBox*, ExerciseTypeCount> TypeBoxes() const;
     void CheckOnly(std::initializer_list<QCheckBox*> boxes);
 };
 

@@ -3,25 +3,9 @@
 
 #include <QPainter>
 
-namespace
-{
-QImage Scaled(const QImage& picture, const QSize& size)
-{
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-} // namespace
-
 TMapLabel::TMapLabel(QWidget* parent) : QLabel(parent)
 {
     setScaledContents(true);
-}
-
-void TMapLabel::PrepareScaled(const QSize& size)
-{
-    // An image is shared by reference counting, so the copy handed over
-    // costs nothing and the thread only reads it.
-    FPending =
-        std::async(std::launch::async, Scaled, pixmap().toImage(), size * devicePixelRatio());
 }
 
 void TMapLabel::paintEvent(QPaintEvent* event)
@@ -33,10 +17,9 @@ void TMapLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    if (FPending.valid())
-        FScaled = FPending.get();
     if (FScaled.size() != target)
-        FScaled = Scaled(pixmap().toImage(), target);
+        FScaled =
+            pixmap().toImage().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     FScaled.setDevicePixelRatio(devicePixelRatio());
     QPainter painter(this);
     painter.drawImage(area.topLeft(), FScaled);

@@ -80,6 +80,11 @@ bool TStevnaroDialog::eventFilter(QObject* watched, QEvent* event)
 
 void TStevnaroDialog::OuterSizeChanged(const QSize&) {}
 
+QRect TStevnaroDialog::PlacementArea() const
+{
+    return QApplication::primaryScreen()->geometry();
+}
+
 void TStevnaroDialog::PlaceOnScreen()
 {
     const QMargins frame = FrameOf(*this);
@@ -90,7 +95,7 @@ void TStevnaroDialog::PlaceOnScreen()
         FPlacedOuter = outer;
         OuterSizeChanged(outer);
     }
-    const QPoint centred = CentredOnScreen(QApplication::primaryScreen()->geometry(), outer);
+    const QPoint centred = CentredOnScreen(PlacementArea(), outer);
     // Until the window manager's frame is known, a move places the client
     // area: leave room for the frame the window is about to get.
     const QMargins expected = ExpectedFrame();

@@ -33,6 +33,8 @@ protected:
     // been placed for yet: at every showing, and again once the window
     // manager's frame turns out larger or smaller than assumed.
     virtual void OuterSizeChanged(const QSize& outer);
+    // Where the dialog is centred: the whole primary screen.
+    virtual QRect PlacementArea() const;
 
 private:
     QMargins ExpectedFrame() const;

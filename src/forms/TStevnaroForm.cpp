@@ -10,10 +10,11 @@
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
 #include "exercise/StudentAnswer.h"
+#include "forms/Accessibility.h"
+#include "forms/Dialogs.h"
 #include "forms/Fabout.h"
 #include "forms/FormControls.h"
 #include "forms/FormFonts.h"
-#include "forms/Forms.h"
 #include "forms/HelpIcon.h"
 #include "forms/HelpRequest.h"
 #include "forms/ProgressControl.h"
@@ -29,6 +30,7 @@
 #include "sketch/ExerciseSketch.h"
 #include "sketch/Ugraph.h"
 #include "sound/MediaPlayer.h"
+#include "support/Colours.h"
 #include "support/Random.h"
 
 #include <QAccessible>
@@ -44,6 +46,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 QString SoundFolderRight;
@@ -61,22 +64,18 @@ const QString WrongVerdict = QStringLiteral("Forkert !");
 const QString RightSoundMask = QStringLiteral("j*.wav");
 const QString WrongSoundMask = QStringLiteral("n*.wav");
 
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-const QColor Aqua(0, 255, 255);
-
 // The help topic of the type's family; 0 for no family, which gets the contents.
 int HelpTopicOf(ExerciseType type)
 {
     switch (FamilyOf(type)) {
     case ExerciseFamily::Current:
-        return 4;
+        return HelpTopic::Current;
     case ExerciseFamily::Leeway:
-        return 5;
+        return HelpTopic::Leeway;
     case ExerciseFamily::Variation:
-        return 6;
+        return HelpTopic::Variation;
     case ExerciseFamily::Deviation:
-        return 7;
+        return HelpTopic::Deviation;
     case ExerciseFamily::None:
         break;
     }
@@ -114,7 +113,7 @@ QAction* MakeSeparator(QMenu* menu, const char* name)
 QIcon TickIcon()
 {
     return TwoStateIcon(18, [](QPainter& painter, bool enabled) {
-        const QColor colour = enabled ? QColor(0, 128, 0) : QColor(128, 128, 128);
+        const QColor colour = ToQt(enabled ? Green : Grey);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(QPolygon({QPoint(3, 9), QPoint(7, 14), QPoint(15, 4)}));
@@ -135,8 +134,6 @@ TStevnaroForm::TStevnaroForm(const QRect& screen, QWidget* parent) : QMainWindow
     CreateMenu();
     CreateControls();
     FormCreate(screen.isValid() ? screen : QGuiApplication::primaryScreen()->geometry());
-    // Last, as it may wait for the lookup begun at start-up.
-    BitBtn1->setIcon(HelpIcon(*BitBtn1));
 }
 
 TStevnaroForm::~TStevnaroForm() = default;
@@ -170,13 +167,12 @@ void TStevnaroForm::CreateMenu()
     FTrainingMenu = bar->addMenu(QStringLiteral("T&ræning"));
     Traening1 = FTrainingMenu->menuAction();
     Traening1->setObjectName(QStringLiteral("Traening1"));
-    SkrivSelv1 = MakeAction(FTrainingMenu, "SkrivSelv1", QStringLiteral("Skriv selv kursen"));
+    SkrivSelv1 = MakeAction(FTrainingMenu, "SkrivSelv1", QStringLiteral("&Skriv selv kursen"));
     SkrivSelv1->setCheckable(true);
+    SkrivSelv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
     HeleKaeden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    FProgress = new TProgressControl(this, FTrainingMenu, [this] {
-        return std::pair{FAsked, FCorrect};
-    });
+    FProgress = new TProgressControl(this, *this, FTrainingMenu);
 
     FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
     Hjlp1 = FHelpMenu->menuAction();
@@ -222,6 +218,7 @@ void TStevnaroForm::CreateControls()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 0, 603, 307);
     Image1->setPixmap(QPixmap::fromImage(LoadRawImage(QStringLiteral(":/pictures/worldmap.raw"))));
+    Image1->setAccessibleName(QStringLiteral("Verdenskort"));
 
     Label3 = new TVerdictLabel(client);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -233,7 +230,7 @@ void TStevnaroForm::CreateControls()
     Label3->setAutoFillBackground(true);
     QPalette verdictColours = Label3->palette();
     verdictColours.setColor(QPalette::Window, Qt::black);
-    verdictColours.setColor(QPalette::WindowText, Green);
+    verdictColours.setColor(QPalette::WindowText, ToQt(Green));
     Label3->setPalette(verdictColours);
     Label3->hide();
 
@@ -255,13 +252,15 @@ void TStevnaroForm::CreateControls()
     taskFont.setPixelSize(19);
     LbOpgave->setFont(taskFont);
     QPalette aqua = LbOpgave->palette();
-    aqua.setColor(QPalette::WindowText, Aqua);
+    aqua.setColor(QPalette::WindowText, ToQt(Aqua));
     LbOpgave->setPalette(aqua);
     LbGivet = MakeLabel(Panel1, "LbGivet", QRect(0, 48, 50, 16));
     LbGivetValue = MakeLabel(Panel1, "LbGivetValue", QRect(110, 48, 86, 16));
     LbSatning = MakeLabel(Panel1, "LbSatning", QRect(0, 64, 65, 16));
     LbStromValue = MakeLabel(Panel1, "LbStromValue", QRect(110, 64, 90, 16));
     Label2 = MakeLabel(Panel1, "Label2", QRect(4, 80, 196, 16), QString(49, QLatin1Char('-')));
+    // Read aloud it is 49 times "minus".
+    HideFromScreenReaders(Label2);
     FAnswerButtons = new QWidget(Panel1);
     FAnswerButtons->setObjectName(QStringLiteral("AnswerButtons"));
     FAnswerButtons->setGeometry(111, 96, 89, 57);
@@ -269,8 +268,6 @@ void TStevnaroForm::CreateControls()
     LbRigtig = MakeLabel(Panel1, "LbRigtig", QRect(0, 112, 54, 16));
     LbRigtigValue = MakeLabel(Panel1, "LbRigtigValue", QRect(110, 112, 90, 16));
     BtPlus = MakeButton(FAnswerButtons, "BtPlus", QRect(0, 32, 89, 25), QString());
-    // The typed answer's field comes with the first typed answer (CreateAnswerField).
-    EdSvar = nullptr;
     LbSvarBesked = MakeLabel(Panel1, "LbSvarBesked", QRect(0, 136, 200, 52));
     LbSvarBesked->setWordWrap(true);
     LbSvarBesked->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -292,6 +289,7 @@ void TStevnaroForm::CreateControls()
     BitBtn1 = MakeButton(Panel1, "BitBtn1", QRect(111, 264, 89, 33), QStringLiteral("&Hjælp"));
     // Alt+H belongs to the help menu; the button keeps its underline only.
     BitBtn1->setShortcut(QKeySequence());
+    SetHelpIconAfterFirstPaint(*BitBtn1);
 
     Panel2 = new QWidget(client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -308,9 +306,20 @@ void TStevnaroForm::CreateControls()
     Bevel2 = new TBevel(Panel2);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     Bevel2->setGeometry(0, 208, 209, 9);
-    LbForklaring = MakeLabel(Panel2, "LbForklaring", QRect(0, 220, 208, 80));
+    // Set off from "&Ny" and "&Hjælp" beside it by the style's spacing.
+    int gap =
+        style()->combinedLayoutSpacing(QSizePolicy::PushButton, QSizePolicy::Label, Qt::Horizontal);
+    if (gap < 0)
+        gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    LbForklaring = MakeLabel(Panel2, "LbForklaring", QRect(gap, 220, 208 - gap, 80));
     LbForklaring->setWordWrap(true);
     LbForklaring->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    FAnnouncer = new TAnnouncer(client);
+
+    // The sketch panel reaches the bottom of the window, so the explanation's
+    // last line is not cut off below the panel's designed 300 pixels.
+    client->installEventFilter(this);
 
     setTabOrder(BtNy, BtMinus);
     setTabOrder(BtMinus, BtPlus);
@@ -338,7 +347,6 @@ void TStevnaroForm::FormCreate(const QRect& screen)
 {
     if (screen.width() < NarrowScreenLimit) {
         Image1->resize(screen.width() - 448, Image1->height());
-        Image1->PrepareScaled(Image1->size());
         QFont verdictFont = Label3->font();
         verdictFont.setPointSize(
             static_cast<int>(std::lrint(static_cast<long double>(Image1->width()) / 6.5L)));
@@ -353,13 +361,11 @@ void TStevnaroForm::FormCreate(const QRect& screen)
     Label3->hide();
 
     Randomize();
-    FExercise.FExerciseType = static_cast<ExerciseType>(Random(8));
+    FExercise.FExerciseType = static_cast<ExerciseType>(Random(ExerciseTypeCount));
     GenerateExercise(FExercise);
     ShowExercise();
 
-    FAsked = 1;
-    FAnswered = 0;
-    FCorrect = 0;
+    FSession.Start();
 
     // Start narrow at the left edge where the wide window is centred, so
     // the sketch panel later widens it into the centred position.
@@ -403,13 +409,11 @@ void TStevnaroForm::ShowExercise()
     BtPlus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.plusCaption);
     BtMinus->setAccessibleDescription(texts.rightName + QLatin1Char(' ') + texts.minusCaption);
     LbRigtigValue->setAccessibleName(texts.rightName + QLatin1Char(' ') + texts.rightValue);
-    if (EdSvar != nullptr)
-        EdSvar->setAccessibleDescription(texts.rightName);
     LbForklaring->clear();
     SetAccessibleText(LbForklaring, QString());
 
     PaintBox1->repaint();
-    ++FAsked;
+    FSession.Pose();
 }
 
 void TStevnaroForm::NewExercise()
@@ -434,8 +438,7 @@ void TStevnaroForm::PoseExercise(const ExerciseState& exercise)
     FExercise = exercise;
     ShowExercise();
     PaintBox1->repaint();
-    if (EdSvar != nullptr)
-        EdSvar->clear();
+    FAnswerFieldOutdated = true;
     LbSvarBesked->clear();
     ShowAnswerSlot();
     FProgress->RefreshWindow();
@@ -458,9 +461,10 @@ void TStevnaroForm::BtPlusClick()
 
 void TStevnaroForm::EdSvarEnter()
 {
-    const std::optional<int> course = ParseCourse(ToCore(EdSvar->text()));
+    const std::optional<int> course = TypedCourse(EdSvar());
     if (!course) {
         LbSvarBesked->setText(ToQt(CourseInputMessage()));
+        FAnnouncer->Announce(ToQt(CourseInputMessage()));
         return;
     }
     Answer(JudgeAnswer(FExercise, *course, AnswerMode::Typed));
@@ -469,9 +473,7 @@ void TStevnaroForm::EdSvarEnter()
 void TStevnaroForm::Answer(const StudentAnswer& answer)
 {
     // Kept before anything is shown, so an answer on screen is on disk.
-    const RecordMode mode =
-        answer.mode == AnswerMode::Typed ? RecordMode::Typed : RecordMode::Buttons;
-    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer.course, answer.right, mode));
+    FProgress->RecordAnswer(FExercise, answer.course, answer.right, answer.mode);
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
@@ -480,38 +482,37 @@ void TStevnaroForm::Answer(const StudentAnswer& answer)
     else
         ShowWrong();
     ShowExplanation(answer);
+    FAnnouncer->Announce(Label3->text() + QLatin1Char(' ') + LbForklaring->accessibleName());
     if (!CheckBox1->isChecked())
         ShowSketchPanel();
     PaintBox1->repaint();
-    ++FAnswered;
+    FSession.Answer(answer.right);
     LbSvarBesked->clear();
     ShowAnswerSlot();
     FProgress->RefreshWindow();
     FProgress->ReportFault();
 }
 
-void TStevnaroForm::CreateAnswerField()
+QLineEdit& TStevnaroForm::EdSvar()
 {
-    // Made when first needed: a line edit costs start-up time, and most
-    // students answer with the buttons.
-    if (EdSvar != nullptr)
-        return;
+    if (FEdSvar != nullptr)
+        return *FEdSvar;
     // On the row of the course asked for, whose name labels it.
-    EdSvar = new QLineEdit(Panel1);
-    EdSvar->setObjectName(QStringLiteral("EdSvar"));
-    EdSvar->setGeometry(110, 109, 90, 22);
-    EdSvar->setMaxLength(20);
-    EdSvar->hide();
+    FEdSvar = new QLineEdit(Panel1);
+    FEdSvar->setObjectName(QStringLiteral("EdSvar"));
+    FEdSvar->setGeometry(110, 109, 90, 22);
+    FEdSvar->hide();
     // Among the panel's controls where it was designed, for drawing and
     // for the accessibility tree alike.
-    EdSvar->stackUnder(LbSvarBesked);
-    LbRigtig->setBuddy(EdSvar);
-    setTabOrder(BtPlus, EdSvar);
-    setTabOrder(EdSvar, CheckBox1);
-    EdSvar->setAccessibleName(QStringLiteral("Dit svar"));
-    EdSvar->setAccessibleDescription(LbRigtig->text());
+    FEdSvar->stackUnder(LbSvarBesked);
+    LbRigtig->setBuddy(FEdSvar);
+    setTabOrder(BtPlus, FEdSvar);
+    setTabOrder(FEdSvar, CheckBox1);
+    FEdSvar->setAccessibleName(QStringLiteral("Dit svar"));
     // Enter in the field answers; it must not go on to the default button "&Tilpas".
-    EdSvar->installEventFilter(this);
+    FEdSvar->installEventFilter(this);
+    FAnswerFieldOutdated = false;
+    return *FEdSvar;
 }
 
 void TStevnaroForm::ShowAnswerSlot()
@@ -519,16 +520,22 @@ void TStevnaroForm::ShowAnswerSlot()
     const bool typed = SkrivSelv1->isChecked();
     const bool posed = !BtMinus->isHidden();
     FAnswerButtons->setVisible(!typed);
-    if (typed)
-        CreateAnswerField();
-    if (EdSvar != nullptr)
-        EdSvar->setVisible(typed && posed);
     LbSvarBesked->setVisible(typed && posed);
-    if (!typed)
+    if (!typed) {
+        if (FEdSvar != nullptr)
+            FEdSvar->hide();
         return;
+    }
+    QLineEdit& field = EdSvar();
+    if (FAnswerFieldOutdated) {
+        field.clear();
+        FAnswerFieldOutdated = false;
+    }
+    field.setAccessibleDescription(LbRigtig->text());
+    field.setVisible(posed);
     // Digits and Enter alone drill: the field while posed, then "&Ny" for the next Enter.
     if (posed)
-        EdSvar->setFocus();
+        field.setFocus();
     else
         BtNy->setFocus();
 }
@@ -555,14 +562,13 @@ void TStevnaroForm::ShowVerdict(const QString& text, const QColor& colour)
 
 void TStevnaroForm::ShowCorrect()
 {
-    ShowVerdict(RightVerdict, Green);
+    ShowVerdict(RightVerdict, ToQt(Green));
     PlayVerdictSound(Lyd1, SoundFolderRight, RightSoundMask, *MediaPlayer1);
-    ++FCorrect;
 }
 
 void TStevnaroForm::ShowWrong()
 {
-    ShowVerdict(WrongVerdict, Red);
+    ShowVerdict(WrongVerdict, ToQt(Red));
     PlayVerdictSound(Lyd1, SoundFolderWrong, WrongSoundMask, *MediaPlayer1);
 }
 
@@ -625,10 +631,12 @@ void TStevnaroForm::BtIndstilClick()
 {
     if (Created(IndstilDlg).Run() != DialogResult::Ok)
         return;
-    // A confirmed choice replaces an unanswered first exercise in the count;
-    // an answered one stays counted, or posed would fall below answered.
-    if (FAsked == 1 && !BtMinus->isHidden())
-        FAsked = 0;
+    PoseForChosenTypes();
+}
+
+void TStevnaroForm::PoseForChosenTypes()
+{
+    FSession.TypesChosen(BtMinus->isHidden());
     NewExercise();
 }
 
@@ -644,7 +652,7 @@ void TStevnaroForm::OmStevnaro1Click()
 
 void TStevnaroForm::Hjlp2Click()
 {
-    RequestHelpTopic(2);
+    RequestHelpTopic(HelpTopic::UsingTheProgram);
 }
 
 void TStevnaroForm::Indhold1Click()
@@ -661,18 +669,24 @@ void TStevnaroForm::BitBtn1Click()
         RequestHelpTopic(topic);
 }
 
+void TStevnaroForm::HelpForFocus()
+{
+    const QWidget* focused = focusWidget();
+    if (focused == BtIndstil)
+        RequestHelpTopic(HelpTopic::ExerciseTypes);
+    else if (focused == BtMinus || focused == BtPlus || (focused != nullptr && focused == FEdSvar))
+        BitBtn1Click();
+    else
+        RequestHelpTopic(HelpTopic::UsingTheProgram);
+}
+
 void TStevnaroForm::Statistik1Click()
 {
     TStatDlg& statistics = Created(StatDlg);
-    statistics.ShowStatistics(FAsked, FAnswered, FCorrect);
+    statistics.ShowStatistics(FSession.Asked(), FSession.Answered(), FSession.Correct());
     statistics.exec();
-    if (statistics.FResetRequested) {
-        // An unanswered exercise on show stays posed, so that answering it
-        // cannot make answered outnumber posed.
-        FAsked = BtMinus->isHidden() ? 0 : 1;
-        FAnswered = 0;
-        FCorrect = 0;
-    }
+    if (statistics.FResetRequested)
+        FSession.Reset(BtMinus->isHidden());
 }
 
 void TStevnaroForm::HeleKaeden1Click()
@@ -684,6 +698,64 @@ void TStevnaroForm::HeleKaeden1Click()
     FChainForm->show();
     FChainForm->raise();
     FChainForm->activateWindow();
+}
+
+WindowSwitches TStevnaroForm::Switches() const
+{
+    return {Lyd1->isChecked(), CheckBox1->isChecked(), SkrivSelv1->isChecked()};
+}
+
+void TStevnaroForm::SetSwitches(const WindowSwitches& switches)
+{
+    Lyd1->setChecked(switches.sound);
+    if (CheckBox1->isChecked() != switches.sketch) {
+        CheckBox1->setChecked(switches.sketch);
+        CheckBox1Click();
+    }
+    if (SkrivSelv1->isChecked() != switches.typed) {
+        SkrivSelv1->setChecked(switches.typed);
+        SkrivSelv1Click();
+    }
+}
+
+void TStevnaroForm::FollowSwitches(const std::function<void()>& changed)
+{
+    connect(Lyd1, &QAction::toggled, FProgress, changed);
+    connect(CheckBox1, &QCheckBox::toggled, FProgress, changed);
+    connect(SkrivSelv1, &QAction::toggled, FProgress, changed);
+}
+
+TypeTicks TStevnaroForm::TickedTypes() const
+{
+    return Created(IndstilDlg).Ticks();
+}
+
+void TStevnaroForm::SetTickedTypes(const TypeTicks& ticks)
+{
+    Created(IndstilDlg).SetTicks(ticks);
+}
+
+void TStevnaroForm::FollowTickedTypes(const std::function<void()>& changed)
+{
+    connect(&Created(IndstilDlg), &TIndstilDlg::TicksChanged, FProgress, changed);
+}
+
+QList<ExerciseType> TStevnaroForm::TypesToDraw()
+{
+    TIndstilDlg& dialog = Created(IndstilDlg);
+    if (!dialog.AnyChecked())
+        dialog.SetAllChecked(true);
+    return dialog.TickedInGroupOrder();
+}
+
+ExerciseType TStevnaroForm::DrawEvenly()
+{
+    return Created(IndstilDlg).PickExerciseType();
+}
+
+std::pair<int, int> TStevnaroForm::Counters() const
+{
+    return {FSession.Asked(), FSession.Correct()};
 }
 
 void TStevnaroForm::closeEvent(QCloseEvent* event)
@@ -699,7 +771,7 @@ void TStevnaroForm::FormClose(QCloseEvent* event)
     if (result == DialogResult::ShowStatistics) {
         TStatDlg& statistics = Created(StatDlg);
         statistics.ShowOkButtonAlone();
-        statistics.ShowStatistics(FAsked, FAnswered, FCorrect);
+        statistics.ShowStatistics(FSession.Asked(), FSession.Answered(), FSession.Correct());
         statistics.exec();
         result = DialogResult::Ok;
     }
@@ -725,6 +797,9 @@ void TStevnaroForm::keyPressEvent(QKeyEvent* event)
             if (answerable)
                 BtMinus->click();
             return;
+        case Qt::Key_F1:
+            HelpForFocus();
+            return;
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             // Enter presses the focused button, else the default one.
@@ -741,7 +816,11 @@ void TStevnaroForm::keyPressEvent(QKeyEvent* event)
 
 bool TStevnaroForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == EdSvar && event->type() == QEvent::KeyPress) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        Panel2->resize(Panel2->width(), std::max(300, centralWidget()->height()));
+        LbForklaring->resize(LbForklaring->width(), Panel2->height() - LbForklaring->y());
+    }
+    if (watched == FEdSvar && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             EdSvarEnter();
@@ -751,7 +830,7 @@ bool TStevnaroForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == FHelpMenu && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && FHelpMenu->activeAction() == Hjlp2) {
         FHelpMenu->close();
-        RequestHelpTopic(1);
+        RequestHelpTopic(HelpTopic::AboutTheProgram);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

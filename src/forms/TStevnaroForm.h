@@ -1,7 +1,9 @@
 // The main window: picture area, exercise panel, sketch panel and menu.
 #pragma once
 
+#include "exercise/ExerciseSession.h"
 #include "exercise/ExerciseState.h"
+#include "forms/ProgressHost.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -13,6 +15,7 @@ class QLineEdit;
 class QMenu;
 class QPainter;
 class QPushButton;
+class TAnnouncer;
 class TBevel;
 class TCanvas;
 class TChainForm;
@@ -26,7 +29,7 @@ class TProgressControl;
 extern QString SoundFolderRight;
 extern QString SoundFolderWrong;
 
-class TStevnaroForm : public QMainWindow
+class TStevnaroForm : public QMainWindow, private TProgressHost
 {
     Q_OBJECT
 public:
@@ -78,9 +81,7 @@ public:
     TPaintBox* PaintBox1;
     TBevel* Bevel2;
     QLabel* LbForklaring;
-    // Typed answers: the field where the answer buttons stand and its message.
-    // The field exists from the first time typed answers are switched on.
-    QLineEdit* EdSvar;
+    // Typed answers' message under their field (EdSvar, made on first use).
     QLabel* LbSvarBesked;
 
     void BtMinusClick();
@@ -94,6 +95,9 @@ public:
     void Hjlp2Click();
     void Indhold1Click();
     void BitBtn1Click();
+    // F1: the rule of the exercise on show from the answer controls, the
+    // choice of types from "&Tilpas", the use of the program elsewhere.
+    void HelpForFocus();
     void Statistik1Click();
     void SkrivSelv1Click();
     void EdSvarEnter();
@@ -101,6 +105,10 @@ public:
 
     // The training menu's memory and progress commands.
     TProgressControl* Progress() const { return FProgress; }
+    ExerciseType ExerciseTypeOnShow() const override { return FExercise.FExerciseType; }
+    // A new exercise after the choice of types changed; an unanswered first
+    // exercise is replaced in the count.
+    void PoseForChosenTypes() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +117,17 @@ protected:
 
 private:
     friend class StevnaroFormProbe;
+
+    // What the progress commands see of the window.
+    WindowSwitches Switches() const override;
+    void SetSwitches(const WindowSwitches& switches) override;
+    void FollowSwitches(const std::function<void()>& changed) override;
+    TypeTicks TickedTypes() const override;
+    void SetTickedTypes(const TypeTicks& ticks) override;
+    void FollowTickedTypes(const std::function<void()>& changed) override;
+    QList<ExerciseType> TypesToDraw() override;
+    ExerciseType DrawEvenly() override;
+    std::pair<int, int> Counters() const override;
 
     void CreateControls();
     void CreateMenu();
@@ -129,7 +148,10 @@ private:
     void ShowExplanation(const StudentAnswer& answer);
     // Buttons or the typed field, for the mode and the state of the exercise on show.
     void ShowAnswerSlot();
-    void CreateAnswerField();
+    // Typed answers' field where the answer buttons stand, made the first
+    // time typed answers are shown: a line edit costs start-up time, and most
+    // students answer with the buttons.
+    QLineEdit& EdSvar();
 
     void ShowSketchPanel();
     void HideSketchPanel();
@@ -140,14 +162,18 @@ private:
     int WideWidth() const;
 
     ExerciseState FExercise;
-    int FAsked = 0;
-    int FAnswered = 0;
-    int FCorrect = 0;
+    ExerciseSession FSession;
     QMenu* FTrainingMenu = nullptr;
     // Holds the answer buttons, so the typed mode can put them away without hiding
     // BtMinus, whose hidden state means "answered".
     QWidget* FAnswerButtons = nullptr;
+    QLineEdit* FEdSvar = nullptr;
+    // A new exercise was posed since the field last showed: its text belongs
+    // to an earlier one.
+    bool FAnswerFieldOutdated = false;
     TProgressControl* FProgress = nullptr;
+    // Tells screen readers the verdict and every input message as they come.
+    TAnnouncer* FAnnouncer = nullptr;
     // Created when first opened, so start-up does not grow.
     TChainForm* FChainForm = nullptr;
     QMenu* FHelpMenu = nullptr;

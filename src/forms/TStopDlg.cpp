@@ -1,8 +1,10 @@
 // The stop dialog, shown modally by the main window's close handler.
 #include "forms/TStopDlg.h"
 
+#include "desktop/CoreTypes.h"
 #include "forms/DialogLook.h"
 #include "forms/FormControls.h"
+#include "support/Colours.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -49,7 +51,7 @@ void PaintChartGlyph(QPainter& painter, const GlyphInk& ink)
     painter.setPen(ink.line);
     SetFill(painter, ink, QColor(0, 0, 128));
     painter.drawRect(3, 8, 3, 6);
-    SetFill(painter, ink, QColor(0, 128, 128));
+    SetFill(painter, ink, ToQt(Teal));
     painter.drawRect(7, 3, 3, 11);
     SetFill(painter, ink, QColor(128, 0, 128));
     painter.drawRect(11, 6, 3, 8);
@@ -68,7 +70,7 @@ QIcon TwoImageGlyph(GlyphPainter paint)
         painter.translate(1, 1);
         paint(painter, {Qt::white, false});
         painter.resetTransform();
-        paint(painter, {QColor(128, 128, 128), false});
+        paint(painter, {ToQt(Grey), false});
     });
 }
 

@@ -1,23 +1,30 @@
 // One answered exercise or chain step, as the history keeps it.
 #pragma once
 
+#include "exercise/AnswerMode.h"
+#include "exercise/ExerciseType.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
-// How the answer was given: the buttons, a typed course, or a step of a chain.
-enum class RecordMode { Buttons = 0, Typed = 1, Chain = 2 };
+struct ChainResult;
+struct ExerciseState;
 
 // The eight exercise types are kinds 0..7; every chain step is kind 8.
-constexpr int ChainStepKind = 8;
-constexpr int KindCount = 9;
+constexpr int ChainStepKind = static_cast<int>(ExerciseTypeCount);
+constexpr int KindCount = ChainStepKind + 1;
 
 // The plot's lines: the four families, then the chains.
 constexpr int PlotLineCount = 5;
 constexpr int ChainPlotLine = 4;
 
+// A type's line is its family's: Current first.
 constexpr int PlotLineOf(int kind)
 {
-    return kind == ChainStepKind ? ChainPlotLine : kind / 2;
+    return kind == ChainStepKind ? ChainPlotLine
+                                 : static_cast<int>(FamilyOf(static_cast<ExerciseType>(kind))) -
+                                       static_cast<int>(ExerciseFamily::Current);
 }
 
 struct AnswerRecord {
@@ -26,13 +33,15 @@ struct AnswerRecord {
     // The chain step's name ("Sejl.K.rv."); empty for the eight types.
     QString stepName;
     int givenCourse = 0;
+    // The factor as the student saw it: "Strøm(SV)", "dv.ø.", or a chain
+    // step's givens.
     QString factorText;
     // A chain step can round a fraction (the current triangle).
     double correction = 0;
     int rightCourse = 0;
     int answer = 0;
     bool right = false;
-    RecordMode mode = RecordMode::Buttons;
+    AnswerMode mode = AnswerMode::Buttons;
 };
 
 struct Tally {
@@ -46,3 +55,14 @@ struct DailyShare {
     int line = 0;
     Tally tally;
 };
+
+// The row an answer to an exercise makes in the history.
+AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, AnswerMode mode,
+                            const QDateTime& time);
+
+// The rows a checked chain makes: every step as its own row.
+QList<AnswerRecord> ChainAnswers(const ChainResult& result, const QDateTime& time);
+
+// The signed turn from one course to another, -180 <= turn < 180: to
+// starboard positive.
+int SignedTurn(int from, int to);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace
 {
 const QString RememberKey = QStringLiteral("HuskMinFremgang");
@@ -34,14 +36,16 @@ std::optional<KeptSettings> ReadKeptSettings(const QString& path)
     settings.typed = file.value(TypedKey, settings.typed).toBool();
     // One digit per ticked type, "01234567" for all eight.
     const QString types = file.value(TypesKey).toString();
-    if (!types.isEmpty()) {
-        settings.types.fill(false);
-        for (QChar digit : types) {
-            const int type = digit.digitValue();
-            if (type >= 0 && type < 8)
-                settings.types[type] = true;
-        }
+    TypeTicks ticked{};
+    for (QChar digit : types) {
+        const int type = digit.digitValue();
+        if (IsExerciseType(type))
+            ticked[type] = true;
     }
+    // A list that names no type ticks all eight, as the type dialog does
+    // when no box is ticked; writing it back then names all eight.
+    if (std::find(ticked.begin(), ticked.end(), true) != ticked.end())
+        settings.types = ticked;
     return settings;
 }
 
@@ -54,7 +58,7 @@ bool WriteKeptSettings(const QString& path, const KeptSettings& settings)
     file.setValue(AdaptiveKey, settings.adaptive);
     file.setValue(TypedKey, settings.typed);
     QString types;
-    for (int type = 0; type < 8; ++type) {
+    for (ExerciseType type = 0; type < ExerciseTypeCount; ++type) {
         if (settings.types[type])
             types += QString::number(type);
     }

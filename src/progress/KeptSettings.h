@@ -2,6 +2,8 @@
 // remember, read from and written to one settings file.
 #pragma once
 
+#include "exercise/ExerciseType.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -9,7 +11,7 @@
 struct KeptSettings {
     bool sound = true;
     bool sketch = false;
-    std::array<bool, 8> types{true, true, true, true, true, true, true, true};
+    TypeTicks types{true, true, true, true, true, true, true, true};
     bool adaptive = false;
     bool typed = false;
 };

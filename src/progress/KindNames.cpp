@@ -2,14 +2,13 @@
 // the plot show them.
 #include "progress/KindNames.h"
 
+#include "exercise/ExerciseType.h"
+
 QString KindName(int kind)
 {
-    static const char* const Names[KindCount] = {
-        "Beh.K.rv til Sejl.K.rv.", "Sejl.K.rv til Beh.K.rv.", "Sejl.K.rv. til St.K.rv.",
-        "St.K.rv. til Sejl.K.rv.", "St.K.rv. til St.K.mv.",   "St.K.mv. til St.K.rv.",
-        "St.K.mv. til St.K.dv.",   "St.K.dv. til St.K.mv.",   "Hele kæden",
-    };
-    return kind >= 0 && kind < KindCount ? QString::fromUtf8(Names[kind]) : QString();
+    if (kind == ChainStepKind)
+        return QStringLiteral("Hele kæden");
+    return kind >= 0 ? QString::fromUtf8(TypeCaption(static_cast<ExerciseType>(kind))) : QString();
 }
 
 QString PlotLineName(int line)
@@ -19,14 +18,14 @@ QString PlotLineName(int line)
     return line >= 0 && line < PlotLineCount ? QString::fromUtf8(Names[line]) : QString();
 }
 
-QString ModeName(RecordMode mode)
+QString ModeName(AnswerMode mode)
 {
     switch (mode) {
-    case RecordMode::Buttons:
+    case AnswerMode::Buttons:
         return QStringLiteral("knapper");
-    case RecordMode::Typed:
+    case AnswerMode::Typed:
         return QStringLiteral("skrevet");
-    case RecordMode::Chain:
+    case AnswerMode::Chain:
         return QStringLiteral("kæde");
     }
     return {};

@@ -12,4 +12,4 @@ QString KindName(int kind);
 QString PlotLineName(int line);
 
 // How the answer was given, as the export writes it.
-QString ModeName(RecordMode mode);
+QString ModeName(AnswerMode mode);

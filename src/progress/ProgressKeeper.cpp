@@ -42,15 +42,16 @@ void ProgressKeeper::SetRemembering(bool on, const KeptSettings& settings)
     if (on == FRemembering)
         return;
     FRemembering = on;
+    FStoreFailed = false;
+    FStoreFault.clear();
+    FSettingsFault.clear();
     if (on) {
-        FStoreFailed = false;
         SettingsChanged(settings);
     } else {
         FStore.Close();
         FBoxesLoaded = false;
         if (!WriteMemoryOff(FSettingsPath))
-            Fault(QStringLiteral("indstillingerne kan ikke skrives til %1.")
-                      .arg(QDir::toNativeSeparators(FSettingsPath)));
+            SettingsFailed();
     }
 }
 
@@ -59,9 +60,24 @@ void ProgressKeeper::SettingsChanged(const KeptSettings& settings)
     if (!FRemembering)
         return;
     QDir().mkpath(QFileInfo(FSettingsPath).absolutePath());
-    if (!WriteKeptSettings(FSettingsPath, settings))
-        Fault(QStringLiteral("indstillingerne kan ikke skrives til %1.")
-                  .arg(QDir::toNativeSeparators(FSettingsPath)));
+    if (WriteKeptSettings(FSettingsPath, settings))
+        FSettingsFault.clear();
+    else
+        SettingsFailed();
+}
+
+void ProgressKeeper::SettingsFailed()
+{
+    FSettingsFault = QStringLiteral("indstillingerne kan ikke skrives til %1.")
+                         .arg(QDir::toNativeSeparators(FSettingsPath));
+    Fault(FSettingsFault);
+}
+
+void ProgressKeeper::StoreFailed()
+{
+    FStoreFailed = true;
+    FStoreFault = FStore.LastError();
+    Fault(FStoreFault);
 }
 
 void ProgressKeeper::DeleteStored()
@@ -98,12 +114,11 @@ bool ProgressKeeper::StoreReady()
     if (FStore.IsOpen())
         return true;
     if (!FStore.Open()) {
-        FStoreFailed = true;
-        Fault(FStore.LastError());
+        StoreFailed();
         return false;
     }
     if (!FBoxesLoaded) {
-        for (int type = 0; type < 8; ++type)
+        for (ExerciseType type = 0; type < ExerciseTypeCount; ++type)
             FBoxes.SetBox(type, BoxAfterRights(FStore.TrailingRights(type, LastBox - FirstBox)));
         FBoxesLoaded = true;
     }
@@ -112,12 +127,10 @@ bool ProgressKeeper::StoreReady()
 
 void ProgressKeeper::Record(const AnswerRecord& record)
 {
-    if (StoreReady() && !FStore.Record(record)) {
-        FStoreFailed = true;
-        Fault(FStore.LastError());
-    }
+    if (StoreReady() && !FStore.Record(record))
+        StoreFailed();
     FRun.append(record);
-    if (record.kind >= 0 && record.kind < 8)
+    if (IsExerciseType(record.kind))
         FBoxes.Answer(record.kind, record.right);
 }
 
@@ -181,19 +194,17 @@ QList<AnswerRecord> ProgressKeeper::History()
 
 void ProgressKeeper::ClearHistory()
 {
-    if (StoreReady() && !FStore.Clear()) {
-        FStoreFailed = true;
-        Fault(FStore.LastError());
-    }
+    if (StoreReady() && !FStore.Clear())
+        StoreFailed();
     FRun.clear();
     FBoxes = LeitnerBoxes();
 }
 
-std::array<int, 8> ProgressKeeper::TypeWeights()
+std::array<int, ExerciseTypeCount> ProgressKeeper::TypeWeights()
 {
     StoreReady();
-    std::array<int, 8> weights{};
-    for (int type = 0; type < 8; ++type)
+    std::array<int, ExerciseTypeCount> weights{};
+    for (ExerciseType type = 0; type < ExerciseTypeCount; ++type)
         weights[type] = FBoxes.Weight(type);
     return weights;
 }

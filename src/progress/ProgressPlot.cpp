@@ -2,7 +2,9 @@
 // daily shares.
 #include "progress/ProgressPlot.h"
 
+#include "desktop/CoreTypes.h"
 #include "progress/KindNames.h"
+#include "support/Colours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -97,11 +99,11 @@ QPointF PlotPoint(const QRect& plot, const QDate& lastDay, const QDate& day, dou
 QColor PlotLineColour(int line)
 {
     static const QColor Colours[PlotLineCount] = {
-        QColor(0, 0, 128),   // current: navy
-        QColor(0, 128, 0),   // leeway: green
-        QColor(128, 0, 128), // variation: purple
-        QColor(255, 0, 0),   // deviation: red
-        QColor(0, 128, 128), // chains: teal
+        ToQt(Navy),   // current
+        ToQt(Green),  // leeway
+        ToQt(Purple), // variation
+        ToQt(Red),    // deviation
+        ToQt(Teal),   // chains
     };
     return line >= 0 && line < PlotLineCount ? Colours[line] : QColor(Qt::black);
 }

@@ -11,6 +11,9 @@
 
 constexpr int ChainSketchWidth = 700;
 constexpr int ChainSketchHeight = 250;
+// The room a north's one-letter caption is given, clear of arrow heads.
+constexpr int ChainCaptionWidth = 14;
+constexpr int ChainCaptionHeight = 18;
 
 struct ChainSketchArrow {
     TPoint from;
@@ -29,7 +32,8 @@ struct ChainSketchText {
 
 struct ChainSketchLayout {
     // The norths (true, magnetic, compass), the courses (Beh.K.rv.,
-    // Sejl.K.rv., St.K.) and the wind, around one centre.
+    // Sejl.K.rv., St.K.rv., St.K.mv., St.K.dv.) and the wind, around one
+    // centre.
     std::vector<ChainSketchArrow> norths;
     std::vector<ChainSketchText> northCaptions;
     std::vector<ChainSketchArrow> courses;

@@ -3,8 +3,10 @@
 #include "sketch/Ugraph.h"
 
 #include "sketch/PenGuard.h"
+#include "support/Colours.h"
 #include "support/Umath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -24,10 +26,10 @@ const std::string ChartNorth = "R";
 const std::string MagneticNorth = "M";
 const std::string CompassNorth = "D";
 
-constexpr TColor CurrentColor(0, 0, 255);
+constexpr TColor CurrentColor = Blue;
 constexpr TColor LeewayColor(255, 255, 255);
-constexpr TColor VariationColor(0, 0, 128);
-constexpr TColor DeviationColor(0, 128, 0);
+constexpr TColor VariationColor = Navy;
+constexpr TColor DeviationColor = Green;
 
 // bearing + turn in 0..359; the bearing is reduced first so that no
 // integer argument overflows.
@@ -101,6 +103,17 @@ void DrawArrowHead(TCanvas& canvas, int bearing)
     canvas.MoveTo(tip.x, tip.y);
     DrawRay(canvas, HeadLength, Turned(bearing, HeadOtherTurn));
     canvas.MoveTo(tip.x, tip.y);
+}
+
+TRect ArrowHeadBounds(TPoint tip, int bearing)
+{
+    const TPoint one = RayEnd(tip, HeadLength, Turned(bearing, HeadTurn));
+    const TPoint other = RayEnd(tip, HeadLength, Turned(bearing, HeadOtherTurn));
+    const int left = std::min({tip.x, one.x, other.x});
+    const int top = std::min({tip.y, one.y, other.y});
+    const int right = std::max({tip.x, one.x, other.x});
+    const int bottom = std::max({tip.y, one.y, other.y});
+    return TRect(left, top, right - left + 1, bottom - top + 1);
 }
 
 void DrawCompassFrame(TCanvas& canvas, int course, const std::string& caption)

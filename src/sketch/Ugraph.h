@@ -24,6 +24,8 @@ void DrawArrow(TCanvas& canvas, int length, int bearing);
 // The two-stroke head of an arrow of the given bearing whose tip is the pen
 // position; the pen ends at the tip.
 void DrawArrowHead(TCanvas& canvas, int bearing);
+// The smallest rectangle that holds an arrow head drawn at tip.
+TRect ArrowHeadBounds(TPoint tip, int bearing);
 // Caption letter, north arrow, course arrow and the arc between them.
 void DrawCompassFrame(TCanvas& canvas, int course, const std::string& caption);
 void DrawCurrentSketch(TCanvas& canvas, int course, int factorBearing);

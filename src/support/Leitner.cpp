@@ -2,6 +2,7 @@
 #include "support/Leitner.h"
 
 #include <algorithm>
+#include <vector>
 
 int NextBox(int box, bool right)
 {
@@ -27,6 +28,18 @@ int WeightedIndex(std::span<const int> weights, int draw)
             return static_cast<int>(index);
     }
     return static_cast<int>(weights.size()) - 1;
+}
+
+int WeightedPick(std::span<const int> types, const std::array<int, ExerciseTypeCount>& typeWeights,
+                 const std::function<int(int)>& random)
+{
+    std::vector<int> weights;
+    int total = 0;
+    for (const int type : types) {
+        weights.push_back(typeWeights[type]);
+        total += typeWeights[type];
+    }
+    return types[WeightedIndex(weights, random(total))];
 }
 
 LeitnerBoxes::LeitnerBoxes()

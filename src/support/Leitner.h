@@ -2,7 +2,10 @@
 // 1, a right one moves it up a box, and low boxes are drawn more often.
 #pragma once
 
+#include "exercise/ExerciseType.h"
+
 #include <array>
+#include <functional>
 #include <span>
 
 constexpr int FirstBox = 1;
@@ -20,6 +23,11 @@ int BoxAfterRights(int rights);
 // many consecutive draws as its weight.
 int WeightedIndex(std::span<const int> weights, int draw);
 
+// One of types, each as likely as its weight in typeWeights; random(n) draws
+// from 0..n-1 once.
+int WeightedPick(std::span<const int> types, const std::array<int, ExerciseTypeCount>& typeWeights,
+                 const std::function<int(int)>& random);
+
 class LeitnerBoxes
 {
 public:
@@ -30,5 +38,5 @@ public:
     int Weight(int type) const;
 
 private:
-    std::array<int, 8> FBoxes;
+    std::array<int, ExerciseTypeCount> FBoxes;
 };

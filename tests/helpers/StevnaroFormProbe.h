@@ -11,9 +11,9 @@ class StevnaroFormProbe
 {
 public:
     static ExerciseState& Exercise(TStevnaroForm& form) { return form.FExercise; }
-    static int Asked(const TStevnaroForm& form) { return form.FAsked; }
-    static int Answered(const TStevnaroForm& form) { return form.FAnswered; }
-    static int Correct(const TStevnaroForm& form) { return form.FCorrect; }
+    static int Asked(const TStevnaroForm& form) { return form.FSession.Asked(); }
+    static int Answered(const TStevnaroForm& form) { return form.FSession.Answered(); }
+    static int Correct(const TStevnaroForm& form) { return form.FSession.Correct(); }
 
     // Puts the exercise on show as a new exercise would, without drawing a type.
     static void Pose(TStevnaroForm& form, const ExerciseState& exercise)

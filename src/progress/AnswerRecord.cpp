@@ -1,0 +1,49 @@
+// The history's rows for answered exercises and checked chains.
+#include "progress/AnswerRecord.h"
+
+#include "desktop/CoreTypes.h"
+#include "exercise/ChainMarking.h"
+#include "exercise/ExerciseState.h"
+#include "exercise/ExerciseTexts.h"
+
+AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, AnswerMode mode,
+                            const QDateTime& time)
+{
+    AnswerRecord record;
+    record.time = time;
+    record.kind = static_cast<int>(exercise.FExerciseType);
+    record.givenCourse = exercise.FGivenCourse;
+    record.factorText = ToQt(TextsFor(exercise).factor);
+    record.correction = exercise.FCorrection;
+    record.rightCourse = exercise.FRightCourse;
+    record.answer = answer;
+    record.right = right;
+    record.mode = mode;
+    return record;
+}
+
+QList<AnswerRecord> ChainAnswers(const ChainResult& result, const QDateTime& time)
+{
+    QList<AnswerRecord> records;
+    for (const ChainStepResult& step : result.steps) {
+        AnswerRecord record;
+        record.time = time;
+        record.kind = ChainStepKind;
+        record.stepName = ToQt(step.stepName);
+        record.givenCourse = step.givenCourse;
+        record.factorText = ToQt(step.factorText);
+        // The turn from the course worked from to the right one.
+        record.correction = SignedTurn(step.givenCourse, step.rightCourse);
+        record.rightCourse = step.rightCourse;
+        record.answer = step.answer;
+        record.right = step.right;
+        record.mode = AnswerMode::Chain;
+        records.append(record);
+    }
+    return records;
+}
+
+int SignedTurn(int from, int to)
+{
+    return (to - from + 540) % 360 - 180;
+}
