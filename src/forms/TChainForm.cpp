@@ -2,9 +2,11 @@
 // the chain, its marking and its texts come from src/exercise.
 #include "forms/TChainForm.h"
 
+#include "exercise/ChainMistakes.h"
 #include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
 #include "forms/HelpRequest.h"
+#include "forms/TBearingPanel.h"
 #include "forms/TPaintBox.h"
 #include "sketch/ChainSketch.h"
 #include "sketch/PainterCanvas.h"
@@ -29,8 +31,9 @@ namespace
 {
 const QColor RightColor(0, 128, 0);
 const QColor WrongColor(192, 0, 0);
-// The help topic "Hele kæden".
+// The help topics "Hele kæden" and "Pejlinger".
 constexpr int ChainHelpTopic = 15;
+constexpr int BearingHelpTopic = 16;
 constexpr int TableHalves = 2;
 constexpr int TableRowsPerHalf = DeviationTableRows / TableHalves;
 
@@ -104,6 +107,9 @@ void TChainForm::CreateControls()
     RbTilKompas->setChecked(true);
     directionLayout->addWidget(RbTilKompas);
     directionLayout->addWidget(RbTilSoekort);
+    RbPejling = new QRadioButton(QStringLiteral("&Pejling"), direction);
+    RbPejling->setObjectName(QStringLiteral("RbPejling"));
+    directionLayout->addWidget(RbPejling);
     grid->addWidget(direction, 0, 0);
 
     auto* givens = new QGroupBox(QStringLiteral("Givet"), content);
@@ -205,6 +211,11 @@ void TChainForm::CreateControls()
     PbSkitse->OnPaint = [this](QPainter& painter) { PbSkitsePaint(painter); };
     grid->addWidget(PbSkitse, 3, 0, 1, 2);
 
+    PnPejling = new TBearingPanel(content);
+    PnPejling->hide();
+    grid->addWidget(PnPejling, 1, 0, 3, 3);
+    FChainParts = {givens, answers, tableBox, worked, PbSkitse};
+
     scroll->setWidget(content);
 
     setTabOrder(EdKurs[0], EdKurs[1]);
@@ -214,6 +225,7 @@ void TChainForm::CreateControls()
     setTabOrder(BtRet, BtNy);
     setTabOrder(BtNy, RbTilKompas);
     setTabOrder(RbTilKompas, RbTilSoekort);
+    setTabOrder(RbTilSoekort, RbPejling);
     setTabOrder(RbTilSoekort, TbDeviation);
     setTabOrder(TbDeviation, LbGennemregning);
 
@@ -227,6 +239,14 @@ void TChainForm::CreateControls()
         if (checked)
             NewChain();
     });
+    connect(RbPejling, &QRadioButton::toggled, this, &TChainForm::ShowBearing);
+}
+
+void TChainForm::ShowBearing(bool shown)
+{
+    for (QWidget* part : FChainParts)
+        part->setVisible(!shown);
+    PnPejling->setVisible(shown);
 }
 
 void TChainForm::NewChain()
@@ -315,7 +335,13 @@ void TChainForm::ShowResult(const ChainResult& result)
         EdKurs[i]->setAccessibleDescription(
             QStringLiteral("Dit svar %1. %2").arg(FormatCourse(step.answer), mark));
     }
-    const QStringList worked = WorkedChain(FChain);
+    // The mistakes named first, then the right working.
+    QStringList worked;
+    for (const std::string& line : ChainMistakeLines(FChain, result))
+        worked << QString::fromStdString(line);
+    if (!worked.isEmpty())
+        worked << QString();
+    worked << WorkedChain(FChain);
     LbGennemregning->setText(worked.join(QLatin1Char('\n')));
     const ChainSketchLayout layout = LayOutChainSketch(FChain, SolveChain(FChain));
     QStringList legend;
@@ -359,7 +385,7 @@ bool TChainForm::eventFilter(QObject* watched, QEvent* event)
 void TChainForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        RequestHelpTopic(ChainHelpTopic);
+        RequestHelpTopic(RbPejling->isChecked() ? BearingHelpTopic : ChainHelpTopic);
         return;
     }
     // With no default button, Enter on a focused button presses it.

@@ -16,6 +16,7 @@ class QPainter;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class TBearingPanel;
 class TPaintBox;
 
 class TChainForm : public TStevnaroDialog
@@ -27,6 +28,9 @@ public:
     // Component names, as the handlers and tests know them.
     QRadioButton* RbTilKompas;
     QRadioButton* RbTilSoekort;
+    QRadioButton* RbPejling;
+    // Shown in place of the chain while "Pejling" is chosen.
+    TBearingPanel* PnPejling;
     QList<QLabel*> LbGivet;
     QTableWidget* TbDeviation;
     QList<QLabel*> LbKurs;
@@ -63,7 +67,10 @@ private:
     void FieldReturnPressed(int index);
     void PbSkitsePaint(QPainter& painter);
 
+    void ShowBearing(bool shown);
+
     Chain FChain;
+    QList<QWidget*> FChainParts;
     bool FChecked = false;
     bool FSized = false;
     int FChains = 0;

@@ -18,9 +18,11 @@
 #include "forms/TChainForm.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TMapLabel.h"
+#include "forms/TOwnTaskForm.h"
 #include "forms/TPaintBox.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStopDlg.h"
+#include "forms/TSwingingForm.h"
 #include "forms/TVerdictLabel.h"
 #include "forms/VerdictSound.h"
 #include "sketch/ExerciseSketch.h"
@@ -171,8 +173,12 @@ void TStevnaroForm::CreateMenu()
     Traening1->setObjectName(QStringLiteral("Traening1"));
     SkrivSelv1 = MakeAction(FTrainingMenu, "SkrivSelv1", QStringLiteral("Skriv selv kursen"));
     SkrivSelv1->setCheckable(true);
+    ProevIgen1 = MakeAction(FTrainingMenu, "ProevIgen1", QStringLiteral("&Prøv igen"));
+    ProevIgen1->setCheckable(true);
     HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
     HeleKaeden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    EgenOpgave1 = MakeAction(FTrainingMenu, "EgenOpgave1", QStringLiteral("&Egen opgave..."));
+    Omsvajning1 = MakeAction(FTrainingMenu, "Omsvajning1", QStringLiteral("&Omsvajning..."));
     FProgress = new TProgressControl(this, FTrainingMenu, [this] {
         return std::pair{FAsked, FCorrect};
     });
@@ -198,6 +204,8 @@ void TStevnaroForm::CreateMenu()
     connect(OmStevnaro1, &QAction::triggered, this, &TStevnaroForm::OmStevnaro1Click);
     connect(SkrivSelv1, &QAction::triggered, this, &TStevnaroForm::SkrivSelv1Click);
     connect(HeleKaeden1, &QAction::triggered, this, &TStevnaroForm::HeleKaeden1Click);
+    connect(EgenOpgave1, &QAction::triggered, this, &TStevnaroForm::EgenOpgave1Click);
+    connect(Omsvajning1, &QAction::triggered, this, &TStevnaroForm::Omsvajning1Click);
 }
 
 void TStevnaroForm::CreateControls()
@@ -426,6 +434,7 @@ void TStevnaroForm::PoseExercise(const ExerciseState& exercise)
     Shape1->hide();
 
     FExercise = exercise;
+    FRetrying = false;
     ShowExercise();
     PaintBox1->repaint();
     if (EdSvar != nullptr)
@@ -462,26 +471,67 @@ void TStevnaroForm::EdSvarEnter()
 
 void TStevnaroForm::Answer(const StudentAnswer& answer)
 {
+    // Only the first answer to an exercise is kept and counted; a second
+    // try is marked and explained all the same.
+    const bool secondTry = FRetrying;
+    FRetrying = false;
     // Kept before anything is shown, so an answer on screen is on disk.
     const RecordMode mode =
         answer.mode == AnswerMode::Typed ? RecordMode::Typed : RecordMode::Buttons;
-    FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer.course, answer.right, mode));
+    if (!secondTry)
+        FProgress->RecordAnswer(ExerciseAnswer(FExercise, answer.course, answer.right, mode));
+    if (!secondTry && !answer.right && answer.mode == AnswerMode::Typed &&
+        ProevIgen1->isChecked()) {
+        OfferSecondTry(answer);
+        return;
+    }
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
-    if (answer.right)
+    if (answer.right) {
         ShowCorrect();
-    else
+        if (secondTry)
+            --FCorrect;
+    } else {
         ShowWrong();
+    }
     ShowExplanation(answer);
     if (!CheckBox1->isChecked())
         ShowSketchPanel();
     PaintBox1->repaint();
-    ++FAnswered;
+    if (!secondTry)
+        ++FAnswered;
     LbSvarBesked->clear();
     ShowAnswerSlot();
     FProgress->RefreshWindow();
     FProgress->ReportFault();
+}
+
+void TStevnaroForm::OfferSecondTry(const StudentAnswer& answer)
+{
+    FRetrying = true;
+    ++FAnswered;
+    ShowWrong();
+    // The mistake is named, the right course not yet.
+    QStringList lines{AnsweredLine(answer)};
+    const RecognizedMistake mistake = TypedAnswerMistake(answer);
+    if (mistake.kind != Mistake::None)
+        lines << QString::fromStdString(mistake.message);
+    lines << QStringLiteral("Prøv igen: skriv kursen en gang til. Kun dit første svar tæller.");
+    LbForklaring->setText(lines.join(QLatin1Char('\n')));
+    SetAccessibleText(LbForklaring, lines.join(QLatin1Char(' ')));
+    EdSvar->clear();
+    EdSvar->setFocus();
+    FProgress->RefreshWindow();
+    FProgress->ReportFault();
+}
+
+RecognizedMistake TStevnaroForm::TypedAnswerMistake(const StudentAnswer& answer) const
+{
+    return RecognizeMistake(TypedAnswerFacts(FExercise.FExerciseType,
+                                             TextsFor(FExercise).givenName.toStdString(),
+                                             FExercise.FGivenCourse, FExercise.FRightCourse),
+                            answer.course);
 }
 
 void TStevnaroForm::CreateAnswerField()
@@ -562,7 +612,14 @@ void TStevnaroForm::ShowWrong()
 
 void TStevnaroForm::ShowExplanation(const StudentAnswer& answer)
 {
-    const QStringList lines = QStringList{AnsweredLine(answer)} + ExplanationFor(FExercise);
+    QStringList lines{AnsweredLine(answer)};
+    // A typed answer can show which slip it came from; a button only which side.
+    if (answer.mode == AnswerMode::Typed) {
+        const RecognizedMistake mistake = TypedAnswerMistake(answer);
+        if (mistake.kind != Mistake::None)
+            lines << QString::fromStdString(mistake.message);
+    }
+    lines += ExplanationFor(FExercise);
     LbForklaring->setText(lines.join(QLatin1Char('\n')));
     SetAccessibleText(LbForklaring, lines.join(QLatin1Char(' ')));
 }
@@ -677,6 +734,24 @@ void TStevnaroForm::HeleKaeden1Click()
     FChainForm->show();
     FChainForm->raise();
     FChainForm->activateWindow();
+}
+
+void TStevnaroForm::EgenOpgave1Click()
+{
+    if (!FOwnTaskForm)
+        FOwnTaskForm = new TOwnTaskForm(this);
+    FOwnTaskForm->show();
+    FOwnTaskForm->raise();
+    FOwnTaskForm->activateWindow();
+}
+
+void TStevnaroForm::Omsvajning1Click()
+{
+    if (!FSwingingForm)
+        FSwingingForm = new TSwingingForm(this);
+    FSwingingForm->show();
+    FSwingingForm->raise();
+    FSwingingForm->activateWindow();
 }
 
 void TStevnaroForm::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercise/ExerciseState.h"
+#include "exercise/Mistakes.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -16,6 +17,8 @@ class QPushButton;
 class TBevel;
 class TCanvas;
 class TChainForm;
+class TOwnTaskForm;
+class TSwingingForm;
 class TMapLabel;
 class TMediaPlayer;
 class TPaintBox;
@@ -48,7 +51,10 @@ public:
     QAction* Opgavetyper1;
     QAction* Traening1;
     QAction* SkrivSelv1;
+    QAction* ProevIgen1;
     QAction* HeleKaeden1;
+    QAction* EgenOpgave1;
+    QAction* Omsvajning1;
     QAction* Hjlp1;
     QAction* Indhold1;
     QAction* Hjlp2;
@@ -98,6 +104,8 @@ public:
     void SkrivSelv1Click();
     void EdSvarEnter();
     void HeleKaeden1Click();
+    void EgenOpgave1Click();
+    void Omsvajning1Click();
 
     // The training menu's memory and progress commands.
     TProgressControl* Progress() const { return FProgress; }
@@ -127,6 +135,10 @@ private:
     void ShowWrong();
     void ShowVerdict(const QString& text, const QColor& colour);
     void ShowExplanation(const StudentAnswer& answer);
+    // With "Prøv igen" on, a first wrong typed answer names the mistake and
+    // leaves the exercise posed for one more try.
+    void OfferSecondTry(const StudentAnswer& answer);
+    RecognizedMistake TypedAnswerMistake(const StudentAnswer& answer) const;
     // Buttons or the typed field, for the mode and the state of the exercise on show.
     void ShowAnswerSlot();
     void CreateAnswerField();
@@ -140,6 +152,8 @@ private:
     int WideWidth() const;
 
     ExerciseState FExercise;
+    // A wrong typed answer has been given, and the same exercise waits for a second try.
+    bool FRetrying = false;
     int FAsked = 0;
     int FAnswered = 0;
     int FCorrect = 0;
@@ -150,6 +164,8 @@ private:
     TProgressControl* FProgress = nullptr;
     // Created when first opened, so start-up does not grow.
     TChainForm* FChainForm = nullptr;
+    TOwnTaskForm* FOwnTaskForm = nullptr;
+    TSwingingForm* FSwingingForm = nullptr;
     QMenu* FHelpMenu = nullptr;
 };
 
