@@ -37,9 +37,13 @@ TBearingPanel::TBearingPanel(QWidget* parent) : QWidget(parent)
     directionLayout->addWidget(RbPejlingTilSoekort);
     directionLayout->addWidget(RbPejlingTilKompas);
     directionLayout->addStretch();
+    direction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(direction);
     PnOpgave = new TTaskPanel(QStringLiteral("Pejlinger"), this);
     layout->addWidget(PnOpgave);
+    // The panel takes the room the chain leaves, its controls at the top.
+    layout->addStretch();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     connect(PnOpgave, &TTaskPanel::NewRequested, this, &TBearingPanel::NewBearing);
     for (QRadioButton* button : {RbPejlingTilSoekort, RbPejlingTilKompas}) {

@@ -9,12 +9,14 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -40,12 +42,26 @@ TOwnTaskForm::TOwnTaskForm(QWidget* parent) : TStevnaroDialog(parent)
     KindChanged();
 }
 
+void TOwnTaskForm::showEvent(QShowEvent* event)
+{
+    // Sized once, when the style has set every font and margin, to the whole
+    // content or the screen, whichever is smaller.
+    if (!FSized) {
+        FSized = true;
+        const QSize wanted = FContent->sizeHint() + QSize(4, 4);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        resize(screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted);
+    }
+    TStevnaroDialog::showEvent(event);
+}
+
 void TOwnTaskForm::CreateControls()
 {
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget(scroll);
+    FContent = content;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
@@ -130,7 +146,7 @@ void TOwnTaskForm::CreateControls()
     addField(OwnTaskField::Deviation, MeDeviation, QStringLiteral("&Deviationstabel"),
              QStringLiteral("En række pr. linje: St.K.dv. og deviationen, fx 045 +3; eller én "
                             "deviation for alle kurser, fx −2"));
-    BtBrug = new QPushButton(QStringLiteral("&Brug opgaven"), givens);
+    BtBrug = new QPushButton(QStringLiteral("Br&ug opgaven"), givens);
     BtBrug->setObjectName(QStringLiteral("BtBrug"));
     BtBrug->setAutoDefault(false);
     form->addRow(BtBrug);
@@ -163,11 +179,11 @@ void TOwnTaskForm::KindChanged()
     const OwnTaskKind kind = Kind();
     const bool bearing =
         kind == OwnTaskKind::BearingToChart || kind == OwnTaskKind::BearingToCompass;
-    FCourseName->setText(kind == OwnTaskKind::ChainToCompass ? QStringLiteral("Beh.K.&rv.")
-                         : bearing                           ? QStringLiteral("Skibets St.K.&dv.")
-                                                             : QStringLiteral("St.K.&dv."));
-    FBearingName->setText(kind == OwnTaskKind::BearingToCompass ? QStringLiteral("Pejling r&v.")
-                                                                : QStringLiteral("Pejling d&v."));
+    FCourseName->setText(kind == OwnTaskKind::ChainToCompass ? QStringLiteral("&Beh.K.rv.")
+                         : bearing                           ? QStringLiteral("Skibets S&t.K.dv.")
+                                                             : QStringLiteral("S&t.K.dv."));
+    FBearingName->setText(kind == OwnTaskKind::BearingToCompass ? QStringLiteral("Pejlin&g rv.")
+                                                                : QStringLiteral("Pejlin&g dv."));
     EdKurs->setAccessibleName(QString(FCourseName->text()).remove(QLatin1Char('&')));
     EdPejling->setAccessibleName(QString(FBearingName->text()).remove(QLatin1Char('&')));
     EdPejling->setEnabled(bearing);

@@ -44,6 +44,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
@@ -55,4 +56,6 @@ private:
     QLabel* FCourseName = nullptr;
     QLabel* FBearingName = nullptr;
     std::optional<OwnTask> FTask;
+    QWidget* FContent = nullptr;
+    bool FSized = false;
 };

@@ -69,9 +69,13 @@ TTaskPanel::TTaskPanel(const QString& countName, QWidget* parent)
     auto* givensLayout = new QVBoxLayout(givens);
     for (int i = 0; i < MaxGivens; ++i) {
         QLabel* label = MakeLabel(givens, QStringLiteral("LbGivet%1").arg(i + 1));
+        // A long given wraps rather than widening the window past the screen.
+        label->setWordWrap(true);
+        label->setMaximumWidth(300);
         givensLayout->addWidget(label);
         LbGivet.append(label);
     }
+    givensLayout->addStretch();
     grid->addWidget(givens, 0, 0);
 
     auto* answers = new QGroupBox(QStringLiteral("Find"), this);
@@ -125,6 +129,8 @@ TTaskPanel::TTaskPanel(const QString& countName, QWidget* parent)
     TbDeviation->verticalHeader()->setDefaultSectionSize(20);
     TbDeviation->horizontalHeader()->setDefaultSectionSize(64);
     TbDeviation->setFixedWidth(3 * 64 + 2 * TbDeviation->frameWidth() + 18);
+    // Twelve rows in sight; a longer table scrolls.
+    TbDeviation->setMinimumHeight(13 * 20 + 2 * TbDeviation->frameWidth());
     tableLayout->addWidget(TbDeviation);
     grid->addWidget(tableBox, 0, 1, 2, 1);
 
@@ -133,7 +139,7 @@ TTaskPanel::TTaskPanel(const QString& countName, QWidget* parent)
     LbGennemregning = MakeLabel(worked, QStringLiteral("LbGennemregning"));
     LbGennemregning->setWordWrap(true);
     LbGennemregning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LbGennemregning->setFixedWidth(380);
+    LbGennemregning->setFixedWidth(340);
     LbGennemregning->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                              Qt::TextSelectableByKeyboard);
     workedLayout->addWidget(LbGennemregning);
