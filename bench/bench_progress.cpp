@@ -50,6 +50,8 @@ void AnswerCycleRemembering(benchmark::State& state)
 }
 BENCHMARK(AnswerCycleRemembering)->Unit(benchmark::kMicrosecond);
 
+// A row is in the file itself when Record returns (the rollback journal's
+// commit waits for the disk), so no deleted journal file can take it along.
 void RecordOneRow(benchmark::State& state)
 {
     QTemporaryDir folder;

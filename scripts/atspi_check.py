@@ -2,35 +2,21 @@
 """Reads the verdict and the explanation of Stevnaro through AT-SPI, as a
 screen reader would: answers the exercise on show by pressing an answer
 button through the accessibility tree, then checks that the verdict label
-and the explanation carry their texts and that their name-changed events
-arrived. Needs a display and a session bus (scripts/atspi-check.sh)."""
+and the explanation carry their texts, that their name-changed events
+arrived, and that each answer was announced with its verdict and
+explanation. Needs a display and a session bus (scripts/atspi-check.sh)."""
 
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-from atspi_common import find, launch, report, stop
+from atspi_common import Announcements, find, launch, report, stop, wait_until
 
 VERDICTS = ("Rigtigt !", "Forkert !")
 
 
 def by_description(description):
     return lambda node: node.description == description
-
-
-def wait_until(test, seconds):
-    """Lets AT-SPI events in until the test holds or the time is up."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if test():
-            return True
-        time.sleep(0.05)
-    return test()
 
 
 def main():
@@ -47,6 +33,7 @@ def main():
                 renamed.append((event.source.description, event.source.name))
 
         pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+        announcements = Announcements()
         plus = find(app, lambda node: node.name == "Plus" and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         if plus is None:
             print("FEJL: svarknappen Plus findes ikke i træet")
@@ -66,6 +53,8 @@ def main():
         wait_until(lambda: verdict_events() > first_round, 30)
         second_round = verdict_events() - first_round
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+        announced = announcements.wait_for(2)
+        announcements.close()
 
         verdict = find(app, by_description("Bedømmelse"))
         explanation = find(app, by_description("Forklaring"))
@@ -83,6 +72,11 @@ def main():
             problems.append("intet navneskift for bedømmelsen efter hvert svar")
         if not any(kind == "Forklaring" and name for kind, name in renamed):
             problems.append("intet navneskift for forklaringen")
+        print("Meddelelser:", announced)
+        if len(announced) != 2:
+            problems.append("ikke én meddelelse for hvert svar")
+        elif announced[-1] != "%s %s" % (verdict_name, explanation_name):
+            problems.append("meddelelsen er ikke bedømmelsen med forklaringen")
     finally:
         stop(process)
     return report(problems)

@@ -1,5 +1,6 @@
 """What the AT-SPI checks share: finding the program and its controls in the
-accessibility tree, ending the program and reporting what failed."""
+accessibility tree, hearing its announcements, ending the program and
+reporting what failed."""
 
 import os
 import subprocess
@@ -7,6 +8,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def find(node, test, depth=0):
@@ -22,6 +24,43 @@ def find(node, test, depth=0):
     except Exception:
         return None
     return None
+
+
+def wait_until(test, seconds):
+    """Lets AT-SPI events in until the test holds or the time is up."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if test():
+            return True
+        time.sleep(0.05)
+    return test()
+
+
+class Announcements:
+    """What a screen reader speaks without exploring: an object of the
+    notification role that starts showing. Keeps the texts in order."""
+
+    EVENT = "object:state-changed:showing"
+
+    def __init__(self):
+        self.texts = []
+        pyatspi.Registry.registerEventListener(self._heard, self.EVENT)
+
+    def _heard(self, event):
+        source = event.source
+        if event.detail1 and source is not None and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.texts.append(source.name)
+
+    def wait_for(self, count, seconds=30):
+        """Waits until count announcements in all have come; gives the texts."""
+        wait_until(lambda: len(self.texts) >= count, seconds)
+        return list(self.texts)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._heard, self.EVENT)
 
 
 def application(name, timeout):

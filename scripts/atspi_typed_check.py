@@ -1,16 +1,16 @@
 #!/usr/bin/python3
 """Drills Stevnaro's typed answers through AT-SPI, as a screen reader user
 would: switches on "Skriv selv kursen", finds the field "Dit svar", types a
-text that is not a course and reads the message, then types the right course
-and reads the verdict. Needs a display and a session bus
-(scripts/atspi-typed-check.sh)."""
+text that is not a course twice and hears the message each time, then types
+the right course and reads and hears the verdict. Needs a display and a
+session bus (scripts/atspi-typed-check.sh)."""
 
 import sys
 
 import pyatspi
 from gi.repository import GLib
 
-from atspi_common import find, launch, report, stop
+from atspi_common import Announcements, find, launch, report, stop
 
 MESSAGE = "Skriv kursen som et helt tal fra 0 til 359."
 RETURN_KEYCODE = 36
@@ -52,11 +52,18 @@ def main():
             pyatspi.Registry.generateKeyboardEvent(RETURN_KEYCODE, None, pyatspi.KEY_PRESSRELEASE)
             wait(1000)
 
+        announcements = Announcements()
         answer("12,5")
         message = find(app, lambda node: node.name == MESSAGE)
         print("Besked:", message.name if message else None)
         if message is None:
             problems.append("beskeden kan ikke læses")
+        # The same mistake again must be heard again.
+        answer("12,5")
+        heard = announcements.wait_for(2)
+        print("Meddelelser efter to fejltastninger:", heard)
+        if heard[:2] != [MESSAGE, MESSAGE]:
+            problems.append("beskeden meddeles ikke hver gang")
 
         # The right course is the given course plus or minus the correction,
         # read from the panel's labels as a screen reader hears them.
@@ -85,6 +92,12 @@ def main():
             problems.append("bedømmelsen passer ikke til den rigtige kurs")
         if explanation is None or not explanation.name.startswith("Du svarede %03d°." % candidates[0]):
             problems.append("forklaringen siger ikke, hvad der blev svaret")
+        heard = announcements.wait_for(3)
+        announcements.close()
+        print("Meddelelse efter svaret:", heard[2:])
+        if verdict is not None and explanation is not None and \
+                heard[2:] != ["%s %s" % (verdict.name, explanation.name)]:
+            problems.append("svaret meddeles ikke med bedømmelse og forklaring")
     finally:
         stop(process)
     return report(problems)

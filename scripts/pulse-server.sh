@@ -8,6 +8,8 @@
 #
 # The folder holds the socket, the server's runtime files and its log; it is
 # a fresh temporary folder, removed again at the stop, unless one is given.
+# The server stops when the shell exits, and also when the shell is killed
+# outright (a parent-death signal), so no server outlives its run.
 
 pulse_server_start() {
     PULSE_SERVER_TEMPORARY=
@@ -24,7 +26,7 @@ pulse_server_start() {
     # with the null sink as the one and default sink.
     HOME="$PULSE_SERVER_DIR/home" XDG_RUNTIME_DIR="$PULSE_SERVER_DIR/runtime" \
         XDG_CONFIG_HOME="$PULSE_SERVER_DIR/home" \
-        pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
+        setpriv --pdeathsig TERM pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
         --disallow-exit --disable-shm=yes --log-target="file:$PULSE_SERVER_DIR/log" \
         -L "module-native-protocol-unix socket=$socket auth-anonymous=1" \
         -L "module-null-sink sink_name=stevnaro_test rate=48000 channels=2" \

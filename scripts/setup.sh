@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Stevnaro needs to build, run and test,
-# skipping the ones already there. "setup.sh test" adds the test tools,
-# "setup.sh probe" what scripts/startup-x.sh needs.
+# skipping the ones already there. "setup.sh test" adds the test tools and
+# the web edition's, "setup.sh web" only what scripts/web.sh needs to build,
+# serve and test the site, "setup.sh probe" what scripts/startup-x.sh needs.
 set -euo pipefail
+
+# The web edition: the core compiled to WebAssembly (emscripten's optimiser
+# runs on node and needs acorn), a browser for its tests, and npm for the
+# locked test packages. A node that came with its own npm is kept.
+web_packages=(emscripten node-acorn nodejs chromium)
+if ! command -v npm >/dev/null 2>&1; then
+    web_packages+=(npm)
+fi
 
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libqt6sql6-sqlite
-    libsndfile1-dev libfontconfig-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    libsndfile1-dev libfontconfig-dev libgstreamer1.0-dev gstreamer1.0-plugins-base
+    gstreamer1.0-plugins-good
     fonts-dejavu-core fonts-wine
 )
 if [ "${1:-}" = test ]; then
-    packages+=(ccache libbenchmark-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream
-        xvfb xauth dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
+    packages+=(qt6-base-private-dev ccache libbenchmark-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream
+        xvfb xauth dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils "${web_packages[@]}")
+fi
+if [ "${1:-}" = web ]; then
+    packages=("${web_packages[@]}")
 fi
 if [ "${1:-}" = probe ]; then
     packages+=(libbenchmark-dev xvfb xauth python3-xlib)

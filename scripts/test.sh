@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer and warnings as errors, and the whole suite in
 # it (the fuzz seed corpora included). The long session runs its default
 # step count here; scripts/soak.sh runs it long, scripts/bench.sh the
-# benchmarks.
+# benchmarks. Last, the web edition is built with emscripten and its page
+# tested in headless chromium (scripts/web.sh test).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-test"
@@ -31,3 +32,5 @@ cmake --build "$build" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+"$root/scripts/web.sh" test

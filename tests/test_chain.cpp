@@ -134,6 +134,10 @@ private slots:
             << toChart << ChainStep::Leeway << 66 << 180 << ne << -4 << 71 << false;
         QTest::addRow("leeway, St.K.rv. past north") << toCompass << ChainStep::Leeway << 3 << 180
                                                      << QStringLiteral("NV") << -4 << 358 << false;
+        QTest::addRow("leeway, wind dead ahead")
+            << toCompass << ChainStep::Leeway << 45 << 180 << ne << -4 << 45 << false;
+        QTest::addRow("leeway back, wind dead astern")
+            << toChart << ChainStep::Leeway << 225 << 180 << ne << -4 << 225 << false;
         QTest::addRow("leeway, wind from starboard") << toCompass << ChainStep::Leeway << 200 << 180
                                                      << QStringLiteral("SV") << -4 << 205 << false;
         QTest::addRow("variation west, towards the compass")
@@ -217,6 +221,7 @@ private slots:
         QTest::addColumn<QList<bool>>("right");
         QTest::addColumn<QList<int>>("rightCourses");
         const auto toCompass = ChainDirection::ChartToCompass;
+        const auto toChart = ChainDirection::CompassToChart;
         // The right chain: 090° → 071° → 066° → 070° → 069°.
         QTest::addRow("all right")
             << toCompass << 90 << QList<int>{71, 66, 70, 69} << QList<bool>{true, true, true, true}
@@ -229,9 +234,47 @@ private slots:
         QTest::addRow("one slip counts once")
             << toCompass << 90 << QList<int>{73, 68, 72, 71} << QList<bool>{false, true, true, true}
             << QList<int>{71, 68, 72, 71};
-        QTest::addRow("slip not carried on counts twice")
-            << toCompass << 90 << QList<int>{75, 66, 70, 69}
+        // From 073° back to the chart: 069°, 074°, and north 6 cos 74° − 2 =
+        // −0.346, east 6 sin 74° = 5.768 gives 093.43°.
+        QTest::addRow("one slip counts once, to the chart")
+            << toChart << 69 << QList<int>{73, 69, 74, 93} << QList<bool>{false, true, true, true}
+            << QList<int>{70, 69, 74, 93};
+        QTest::addRow("slip in field 1, right values after it")
+            << toCompass << 90 << QList<int>{75, 66, 70, 69} << QList<bool>{false, true, true, true}
+            << QList<int>{71, 66, 70, 69};
+        QTest::addRow("slip in field 2, right values after it")
+            << toCompass << 90 << QList<int>{71, 60, 70, 69} << QList<bool>{true, false, true, true}
+            << QList<int>{71, 66, 70, 69};
+        QTest::addRow("slip in field 3, right values after it")
+            << toCompass << 90 << QList<int>{71, 66, 75, 69} << QList<bool>{true, true, false, true}
+            << QList<int>{71, 66, 70, 69};
+        QTest::addRow("slip in field 1 to the chart, right values after it")
+            << toChart << 69 << QList<int>{73, 66, 71, 90} << QList<bool>{false, true, true, true}
+            << QList<int>{70, 66, 71, 90};
+        QTest::addRow("slip in field 2 to the chart, right values after it")
+            << toChart << 69 << QList<int>{70, 60, 71, 90} << QList<bool>{true, false, true, true}
+            << QList<int>{70, 66, 71, 90};
+        QTest::addRow("slip in field 3 to the chart, right values after it")
+            << toChart << 69 << QList<int>{70, 66, 80, 90} << QList<bool>{true, true, false, true}
+            << QList<int>{70, 66, 71, 90};
+        // From 075° the wind sets the ship to starboard: 070°, not 080°.
+        QTest::addRow("a second slip counts too")
+            << toCompass << 90 << QList<int>{75, 80, 70, 69}
             << QList<bool>{false, false, true, true} << QList<int>{71, 70, 70, 69};
+        // Wind from NØ, 045°: no leeway from a Sejl.K.rv. of 045° or 225°.
+        QTest::addRow("slip onto the wind's bearing")
+            << toCompass << 90 << QList<int>{45, 45, 49, 49} << QList<bool>{false, true, true, true}
+            << QList<int>{71, 45, 49, 49};
+        QTest::addRow("slip onto the wind's bearing, leeway applied")
+            << toCompass << 90 << QList<int>{45, 40, 44, 44}
+            << QList<bool>{false, false, true, true} << QList<int>{71, 45, 44, 44};
+        QTest::addRow("slip onto the downwind bearing")
+            << toCompass << 90 << QList<int>{225, 225, 229, 229}
+            << QList<bool>{false, true, true, true} << QList<int>{71, 225, 229, 229};
+        // North 6 cos 45° − 2 = 2.243, east 6 sin 45° = 4.243: 062.14°.
+        QTest::addRow("slip onto the wind's bearing, to the chart")
+            << toChart << 69 << QList<int>{70, 45, 45, 62} << QList<bool>{true, false, true, true}
+            << QList<int>{70, 66, 45, 62};
         QTest::addRow("leeway a degree off")
             << toCompass << 90 << QList<int>{71, 67, 71, 70} << QList<bool>{true, false, true, true}
             << QList<int>{71, 66, 71, 70};
@@ -287,6 +330,13 @@ private slots:
         QVERIFY(second.followsSlip);
         QCOMPARE(MarkText(second), QStringLiteral("Rigtigt regnet videre fra dit svar"));
         QCOMPARE(MarkText(result.steps[2]), QStringLiteral("Rigtigt"));
+
+        // Worked on from the right value after a slip: judged from that value.
+        const ChainResult onFromRight =
+            MarkChain(FixtureChain(ChainDirection::ChartToCompass, 90), {75, 66, 70, 69});
+        QCOMPARE(onFromRight.steps[1].givenCourse, 71);
+        QVERIFY(!onFromRight.steps[1].followsSlip);
+        QCOMPARE(MarkText(onFromRight.steps[1]), QStringLiteral("Rigtigt"));
     }
 
     void workedChain_data()

@@ -2,18 +2,24 @@
 // the help file's links and worked examples agree with the program's rule.
 #include "exercise/CompassPoint.h"
 #include "exercise/ExerciseGenerator.h"
+#include "forms/Forms.h"
 #include "forms/HelpRequest.h"
 #include "forms/HelpViewer.h"
+#include "forms/TStevnaroForm.h"
 #include "helpers/BoxRecorder.h"
 #include "helpers/ImagePixels.h"
 #include "support/Umath.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -111,6 +117,7 @@ private slots:
     void opensTopic();
     void navigatesBackForwardAndContents();
     void usableWhileAModalDialogRuns();
+    void opensOverTheWindowThatAsked();
     void missingFileGivesOneErrorBox_data();
     void missingFileGivesOneErrorBox();
     void besideProgramComesBeforeCurrentFolder();
@@ -118,9 +125,14 @@ private slots:
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
     void linksResolve();
+    void menuTableListsEveryCommand();
     void linksStayInTheHelp_data();
     void linksStayInTheHelp();
     void loadsOnlyTheHelpFileAndFigures();
+    void picturesOnlyFromTheHelpFolder_data();
+    void picturesOnlyFromTheHelpFolder();
+    void closesWithKeysAndButton_data();
+    void closesWithKeysAndButton();
     void workedExamples_data();
     void workedExamples();
     void examplesCoverEveryType();
@@ -164,6 +176,7 @@ void TestHelp::opensTopic_data()
     QTest::newRow("deviation") << 7 << QStringLiteral("7");
     QTest::newRow("exercise types") << 9 << QStringLiteral("9");
     QTest::newRow("whole chain") << 15 << QStringLiteral("15");
+    QTest::newRow("statistics") << 16 << QStringLiteral("16");
 }
 
 void TestHelp::opensTopic()
@@ -224,6 +237,27 @@ void TestHelp::usableWhileAModalDialogRuns()
 
     QCOMPARE(anchorAfterClick, QStringLiteral("4"));
     QVERIFY(HelpViewerWindow()->isVisible());
+}
+
+void TestHelp::opensOverTheWindowThatAsked()
+{
+    // In the middle of the screen, so the help window fits over it whole.
+    QWidget window;
+    QRect place(QPoint(), QSize(700, 500));
+    place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    window.setGeometry(place);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    RequestHelpTopic(2);
+    THelpViewer* viewer = HelpViewerWindow();
+    QCOMPARE(viewer->parentWidget(), &window);
+    QVERIFY(viewer->isWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QPoint offset = viewer->frameGeometry().center() - window.frameGeometry().center();
+    // Within a few pixels: the frame's centre rounds differently by platform.
+    QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestHelp::missingFileGivesOneErrorBox_data()
@@ -306,6 +340,31 @@ void TestHelp::linksResolve()
     QVERIFY(links > 0);
 }
 
+// Every command of the main window's menus stands in the help's table as the
+// menu shows it, with its keys.
+void TestHelp::menuTableListsEveryCommand()
+{
+    const qsizetype start = m_html.indexOf(QStringLiteral("<h3>Menuerne</h3>"));
+    QVERIFY(start >= 0);
+    const QString table =
+        m_html.mid(start, m_html.indexOf(QStringLiteral("</table>"), start) - start).simplified();
+    CreateForms(QRect(0, 0, 1280, 1024));
+    QStringList missing;
+    for (const QAction* menu : StevnaroForm->menuBar()->actions()) {
+        for (const QAction* command : menu->menu()->actions()) {
+            if (command->isSeparator())
+                continue;
+            QString entry = command->text().remove(QLatin1Char('&'));
+            if (!command->shortcut().isEmpty())
+                entry += QStringLiteral(" (%1)").arg(command->shortcut().toString());
+            if (!table.contains(QStringLiteral("<td>%1</td>").arg(entry)))
+                missing.append(entry);
+        }
+    }
+    DestroyForms();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
 void TestHelp::linksStayInTheHelp_data()
 {
     QTest::addColumn<QString>("link");
@@ -348,8 +407,10 @@ void TestHelp::loadsOnlyTheHelpFileAndFigures()
     THelpViewer viewer;
     viewer.ShowTopic(m_helpFile, 4);
     const QUrl elsewhere = QUrl::fromLocalFile(QStringLiteral("/etc/passwd"));
-    QVERIFY(viewer.Browser->loadResource(QTextDocument::HtmlResource, elsewhere).isNull());
-    QVERIFY(viewer.Browser->loadResource(QTextDocument::ImageResource, elsewhere).isNull());
+    // An empty answer, not none: with none the document reads the file itself.
+    const QVariant page = viewer.Browser->loadResource(QTextDocument::HtmlResource, elsewhere);
+    QVERIFY(!page.isNull());
+    QVERIFY(page.toByteArray().isEmpty());
     // Numbers far outside a turn are brought within it before any sum.
     const QImage extreme =
         viewer.Browser
@@ -358,6 +419,81 @@ void TestHelp::loadsOnlyTheHelpFileAndFigures()
                                                "right=-2147483648&answered=1")))
             .value<QImage>();
     QCOMPARE(extreme.size(), QSize(200, 200));
+}
+
+void TestHelp::picturesOnlyFromTheHelpFolder_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("shown");
+    // HELP stands for the help file's folder, ELSEWHERE for a folder beside it.
+    QTest::addRow("picture in the help folder") << "red.png" << true;
+    QTest::addRow("picture in a folder below") << "figurer/red.png" << true;
+    QTest::addRow("absolute path elsewhere") << "ELSEWHERE/red.png" << false;
+    QTest::addRow("file address elsewhere") << "file://ELSEWHERE/red.png" << false;
+    QTest::addRow("climbing out of the folder") << "../elsewhere/red.png" << false;
+    QTest::addRow("through a link out of the folder") << "out/red.png" << false;
+    QTest::addRow("system file") << "file:///etc/passwd" << false;
+}
+
+// What the document draws, not only what the browser answers: the document
+// falls back on reading an address itself.
+void TestHelp::picturesOnlyFromTheHelpFolder()
+{
+    QFETCH(QString, source);
+    QTemporaryDir root;
+    QDir folder(root.path());
+    QVERIFY(folder.mkpath(QStringLiteral("help/figurer")));
+    QVERIFY(folder.mkpath(QStringLiteral("elsewhere")));
+    QImage red(30, 30, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    for (const char* path : {"help/red.png", "help/figurer/red.png", "elsewhere/red.png"})
+        QVERIFY(red.save(folder.filePath(path)));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere")),
+                        folder.filePath(QStringLiteral("help/out"))));
+    source.replace(QStringLiteral("ELSEWHERE"), folder.filePath(QStringLiteral("elsewhere")));
+    const QString helpFile = folder.filePath(QStringLiteral("help/STEVNARO.HLP"));
+    QFile file(helpFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<html><body><h2><a name=\"1\"></a>Figur</h2>"
+                              "<p><img src=\"%1\" width=\"30\" height=\"30\"></p></body></html>")
+                   .arg(source)
+                   .toUtf8());
+    file.close();
+
+    THelpViewer viewer;
+    viewer.ShowTopic(helpFile, 1);
+    QTextDocument* document = viewer.Browser->document();
+    // Laid out as if shown, so the picture has its place.
+    document->setTextWidth(400);
+    QVERIFY(document->size().height() > 30);
+    QImage drawn(document->size().toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    document->drawContents(&painter);
+    painter.end();
+    QTEST(HasPixel(drawn, QColor(255, 0, 0)), "shown");
+}
+
+void TestHelp::closesWithKeysAndButton_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::addRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::addRow("close button") << QKeySequence();
+}
+
+void TestHelp::closesWithKeysAndButton()
+{
+    QFETCH(QKeySequence, keys);
+    RequestHelpTopic(2);
+    THelpViewer* viewer = HelpViewerWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Stevnaro – Hjælp"));
+    if (keys.isEmpty())
+        viewer->CloseButton->click();
+    else
+        QTest::keySequence(viewer->Browser, keys);
+    QTRY_VERIFY(!viewer->isVisible());
 }
 
 void TestHelp::workedExamples_data()

@@ -24,8 +24,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace
 {
@@ -567,6 +570,104 @@ private slots:
         QCOMPARE(HelpViewerWindow()->CurrentAnchor(), QStringLiteral("1"));
         QVERIFY(!menu->isVisible());
         SetHelpFileOverride(QString());
+    }
+
+    void f1OpensHelpForTheFocus_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("anchor");
+        QTest::addRow("plus, current") << "BtPlus" << 0 << "4";
+        QTest::addRow("minus, deviation") << "BtMinus" << 7 << "7";
+        QTest::addRow("typed field, leeway") << "EdSvar" << 2 << "5";
+        QTest::addRow("Tilpas") << "BtIndstil" << 0 << "9";
+        QTest::addRow("Ny") << "BtNy" << 4 << "2";
+        QTest::addRow("sketch box") << "CheckBox1" << 4 << "2";
+    }
+    void f1OpensHelpForTheFocus()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, type);
+        SetHelpFileOverride(qEnvironmentVariable("STEVNARO_SOURCE_DIR") +
+                            QStringLiteral("/resources/help/STEVNARO.HLP"));
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        if (control == QLatin1String("EdSvar"))
+            form().SkrivSelv1->trigger();
+        ExerciseState exercise = PlusIsRight();
+        exercise.FExerciseType = static_cast<ExerciseType>(type);
+        StevnaroFormProbe::Pose(form(), exercise);
+        auto* focused = form().findChild<QWidget*>(control);
+        QVERIFY(focused);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_F1);
+        QVERIFY(HelpViewerWindow());
+        QTEST(HelpViewerWindow()->CurrentAnchor(), "anchor");
+        SetHelpFileOverride(QString());
+    }
+
+    void trainingMenuKeys()
+    {
+        QSet<QChar> letters;
+        for (const QAction* action : form().Traening1->menu()->actions()) {
+            if (action->isSeparator())
+                continue;
+            const qsizetype mark = action->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(mark >= 0 && mark + 1 < action->text().size(), qPrintable(action->text()));
+            const QChar letter = action->text().at(mark + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(action->text()));
+            letters.insert(letter);
+        }
+        QCOMPARE(form().SkrivSelv1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        // No other command of the window answers the same keys.
+        for (const QAction* action : form().findChildren<QAction*>()) {
+            if (action != form().SkrivSelv1)
+                QVERIFY2(action->shortcut() != form().SkrivSelv1->shortcut(),
+                         qPrintable(action->text()));
+        }
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QTest::keyClick(&form(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(form().SkrivSelv1->isChecked());
+    }
+
+    void statisticsHelpButtonOpensItsTopic()
+    {
+        SetHelpFileOverride(qEnvironmentVariable("STEVNARO_SOURCE_DIR") +
+                            QStringLiteral("/resources/help/STEVNARO.HLP"));
+        QString anchor;
+        AnswerNextModal([&anchor](QDialog* dialog) {
+            StatDlg->HelpBtn->click();
+            if (HelpViewerWindow())
+                anchor = HelpViewerWindow()->CurrentAnchor();
+            dialog->reject();
+        });
+        form().Statistik1->trigger();
+        QCOMPARE(anchor, QStringLiteral("16"));
+        QVERIFY(HelpViewerWindow()->Browser->toPlainText().contains(
+            QStringLiteral("Statistik og karakter")));
+        SetHelpFileOverride(QString());
+    }
+
+    // The longest rule (leeway, wind ahead of the beam) beside "&Ny" and
+    // "&Hjælp": set off by the style's spacing and never cut off below.
+    void explanationClearOfTheButtons()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        StevnaroFormProbe::Pose(form(), PlusIsRight(3));
+        form().BtMinus->click();
+        QLabel* explanation = form().LbForklaring;
+        const QRect text(explanation->mapTo(&form(), QPoint()), explanation->size());
+        const int spacing = form().style()->combinedLayoutSpacing(
+            QSizePolicy::PushButton, QSizePolicy::Label, Qt::Horizontal);
+        for (const QPushButton* button : {form().BtNy, form().BitBtn1}) {
+            const QRect face(button->mapTo(&form(), QPoint()), button->size());
+            QVERIFY2(text.left() - face.right() - 1 >= std::max(spacing, 1),
+                     qPrintable(button->objectName()));
+        }
+        QVERIFY(explanation->heightForWidth(explanation->width()) <= explanation->height());
+        QVERIFY(text.bottom() < form().height());
     }
 
     void missingHelpFileKeepsTheExercise()

@@ -14,6 +14,7 @@
 #include "helpers/BoxRecorder.h"
 #include "helpers/KnownExercises.h"
 #include "helpers/ModalAnswer.h"
+#include "helpers/ScriptedRandom.h"
 #include "helpers/StevnaroFormProbe.h"
 #include "progress/ProgressKeeper.h"
 #include "progress/ProgressStore.h"
@@ -24,10 +25,12 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace
 {
@@ -108,6 +111,12 @@ private slots:
     void windowShowsThisRunAndTheGrade();
     void windowExportsAndDeletesHistory();
     void checkedChainStepsAreRecorded();
+    void windowTellsWhyProgressIsNotKept_data();
+    void windowTellsWhyProgressIsNotKept();
+    void rememberedTypesGovernTheFirstExercise_data();
+    void rememberedTypesGovernTheFirstExercise();
+    void exportRefusesWhatIsNotAFile_data();
+    void exportRefusesWhatIsNotAFile();
 
 private:
     std::unique_ptr<QTemporaryDir> FHome;
@@ -367,10 +376,18 @@ void TestProgress::windowShowsThisRunAndTheGrade()
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1"));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("50 %"));
     QCOMPARE(table->item(0, 7)->text(), QStringLiteral("\u2713\u2717"));
+    QCOMPARE(table->item(0, 7)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("1 af 2 rigtige"));
+    QCOMPARE(table->item(6, 7)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("1 af 1 rigtige"));
+    QCOMPARE(table->item(1, 7)->data(Qt::AccessibleTextRole).toString(), QString());
     QCOMPARE(table->item(6, 3)->text(), QStringLiteral("100 %"));
-    QCOMPARE(table->item(8, 0)->text(), QStringLiteral("Hele kæden"));
+    // Chains are counted in steps.
+    QCOMPARE(table->item(8, 0)->text(), QStringLiteral("Hele kæden (trin)"));
     QVERIFY(table->isColumnHidden(4));
-    QVERIFY(window->LbHukommelse->text().contains(QStringLiteral("Husk min fremgang")));
+    QCOMPARE(window->LbHukommelse->text(),
+             QStringLiteral("Tallene gælder kun denne kørsel. Slå »Husk min fremgang« til i "
+                            "menuen Træning, så gemmes din fremgang til næste gang."));
     QCOMPARE(window->LbKarakter->text(),
              QStringLiteral(
                  "Karakter for denne kørsel: 8 på 13-skalaen, svarende til 7 på 7-trinsskalaen."));
@@ -385,6 +402,8 @@ void TestProgress::windowShowsThisRunAndTheGrade()
     SwitchMemory(true);
     AnswerOne(true, 6);
     QVERIFY(!table->isColumnHidden(4));
+    QCOMPARE(window->LbHukommelse->text(),
+             QStringLiteral("Fremgangen gemmes. Tallene »i alt« tæller alle dine svar."));
     QCOMPARE(table->item(6, 4)->text(), QStringLiteral("1"));
     QCOMPARE(table->item(6, 1)->text(), QStringLiteral("3"));
 }
@@ -403,7 +422,9 @@ void TestProgress::windowExportsAndDeletesHistory()
     const QList<QByteArray> lines = file.readAll().split('\n');
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith("\xEF\xBB\xBFTidspunkt;"));
-    QVERIFY(lines[1].contains(";Sejl.K.rv. til St.K.rv.;;123;N\xC3\x98;7;130;130;ja;knapper"));
+    // The factor as the panel showed it.
+    QVERIFY(
+        lines[1].contains(";Sejl.K.rv. til St.K.rv.;;123;Afdr.(N\xC3\x98);7;130;130;ja;knapper"));
     QVERIFY(lines[2].contains(";116;nej;knapper"));
 
     BoxRecorder& boxes = *FBoxes;
@@ -426,20 +447,153 @@ void TestProgress::checkedChainStepsAreRecorded()
     auto* chains = Form().findChild<TChainForm*>();
     QVERIFY(chains);
     ChainResult result;
-    result.steps = {{QStringLiteral("Sejl.K.rv."), 90, 71, 71, true, true, false},
-                    {QStringLiteral("St.K.rv."), 71, 66, 60, false, false, false}};
+    result.steps = {{QStringLiteral("Sejl.K.rv."), 90, 71, 71, true, true, false,
+                     QStringLiteral("Strømmen sætter mod 180° med 2,0 knob")},
+                    {QStringLiteral("St.K.rv."), 71, 66, 60, false, false, false,
+                     QStringLiteral("Vinden kommer fra NV, afdrift 5°")}};
     emit chains->ChainChecked(result);
     const QList<AnswerRecord> rows = Control().Keeper().History();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].kind, ChainStepKind);
     QCOMPARE(rows[0].stepName, QStringLiteral("Sejl.K.rv."));
     QCOMPARE(rows[0].correction, -19.0);
+    QCOMPARE(rows[0].factorText, QStringLiteral("Strømmen sætter mod 180° med 2,0 knob"));
     QCOMPARE(rows[1].answer, 60);
     QVERIFY(!rows[1].right);
     QCOMPARE(rows[1].mode, RecordMode::Chain);
     QCOMPARE(Control().Keeper().RunTotals()[ChainStepKind].right, 1);
     // The Parts' counters are not the chains'.
     QCOMPARE(StevnaroFormProbe::Answered(Form()), 0);
+
+    // A chain checked in its window keeps each step's givens as shown.
+    for (QLineEdit* field : chains->EdKurs)
+        field->setText(QStringLiteral("000"));
+    chains->BtRetClick();
+    const QList<AnswerRecord> checked = Control().Keeper().History().mid(2);
+    QCOMPARE(checked.size(), 4);
+    QStringList givens;
+    for (const AnswerRecord& row : checked)
+        givens.append(row.factorText.section(QLatin1Char(' '), 0, 0));
+    givens.sort();
+    QCOMPARE(givens,
+             (QStringList{QStringLiteral("Deviationstabellen"), QStringLiteral("Misvisning"),
+                          QStringLiteral("Strømmen"), QStringLiteral("Vinden")}));
+}
+
+void TestProgress::windowTellsWhyProgressIsNotKept_data()
+{
+    QTest::addColumn<bool>("foundByWindow");
+    QTest::addRow("the window finds the fault") << true;
+    QTest::addRow("an answer found it before") << false;
+}
+
+void TestProgress::windowTellsWhyProgressIsNotKept()
+{
+    QFETCH(bool, foundByWindow);
+    SwitchMemory(true);
+    AnswerOne(true, 3);
+    // Between two runs the history is damaged.
+    DestroyForms();
+    QFile file(QDir(ProgressKeeper::DefaultDataFolder()).filePath(ProgressStore::FileName));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, '\x5a'));
+    file.close();
+    CreateForms(Screen1280);
+    QVERIFY(Control().HuskFremgang1->isChecked());
+
+    BoxRecorder& boxes = *FBoxes;
+    if (!foundByWindow) {
+        AnswerOne(false, 3);
+        QCOMPARE(boxes.boxes.size(), 1);
+    }
+    Control().Fremgang1->trigger();
+    // Told at once, and once.
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Fejl"));
+    const QString reasonStart = QStringLiteral("filen var beskadiget og er gemt som ");
+    QVERIFY2(boxes.boxes[0].text.startsWith(QStringLiteral("Din fremgang kan ikke gemmes: ") +
+                                            reasonStart),
+             qPrintable(boxes.boxes[0].text));
+    TProgressDlg* window = Control().Window();
+    const QString memory = window->LbHukommelse->text();
+    QVERIFY2(memory.startsWith(QStringLiteral("Fremgangen gemmes ikke: ") + reasonStart),
+             qPrintable(memory));
+    QVERIFY(memory.endsWith(QStringLiteral(". Tallene gælder kun denne kørsel.")));
+    QVERIFY(window->TabelTyper->isColumnHidden(4));
+
+    // The drill goes on, counted for this run, and nothing more is said.
+    AnswerOne(true, 3);
+    QCOMPARE(window->TabelTyper->item(3, 1)->text(), foundByWindow ? "1" : "2");
+    QCOMPARE(window->LbHukommelse->text(), memory);
+    QCOMPARE(boxes.boxes.size(), 1);
+}
+
+void TestProgress::rememberedTypesGovernTheFirstExercise_data()
+{
+    QTest::addColumn<bool>("remember");
+    QTest::addColumn<int>("ticked");
+    QTest::addColumn<int>("firstType");
+    // Every draw is 0: the first exercise is drawn as type 0 from all eight.
+    QTest::addRow("no stored choice: the start as designed") << false << 3 << 0;
+    QTest::addRow("type 0 not among the remembered") << true << 3 << 4;
+    QTest::addRow("type 0 among the remembered") << true << 1 << 0;
+}
+
+void TestProgress::rememberedTypesGovernTheFirstExercise()
+{
+    QFETCH(bool, remember);
+    QFETCH(int, ticked);
+    QFETCH(int, firstType);
+    SwitchMemory(remember);
+    TIndstilDlg& dialog = Created(IndstilDlg);
+    // "Strøm" only, or "Misvisning" only.
+    if (ticked == 1)
+        dialog.Button1Click();
+    else
+        dialog.Button3Click();
+    QCoreApplication::processEvents();
+
+    DestroyForms();
+    ScriptedRandom draws;
+    CreateForms(Screen1280);
+    QCOMPARE(int(Form().ExerciseTypeOnShow()), firstType);
+    // Replaced before it was answered, it is posed once.
+    QCOMPARE(StevnaroFormProbe::Asked(Form()), 1);
+    QCOMPARE(Form().LbOpgave->text(),
+             firstType == 4 ? QStringLiteral("Misvisning") : QStringLiteral("Strøm"));
+}
+
+void TestProgress::exportRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::addRow("a named pipe") << true;
+    QTest::addRow("a folder") << false;
+}
+
+void TestProgress::exportRefusesWhatIsNotAFile()
+{
+    QFETCH(bool, pipe);
+    AnswerOne(true, 2);
+    const QString target = FHome->filePath(QStringLiteral("eksport.csv"));
+    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(target).constData(), 0600) == 0
+                 : QDir().mkdir(target));
+    const QStringList before = Entries(FHome->path());
+    Control().Fremgang1->trigger();
+    SetSaveFileDialogHandler([&](const QString&, const QString&) { return target; });
+    QTest::mouseClick(Control().Window()->BtEksport, Qt::LeftButton);
+
+    BoxRecorder& boxes = *FBoxes;
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Fejl"));
+    QCOMPARE(boxes.boxes[0].text,
+             QStringLiteral("%1 er ikke en almindelig fil. Historikken kan kun eksporteres til en "
+                            "almindelig fil; vælg et andet navn.")
+                 .arg(target));
+    struct stat status {
+    };
+    QVERIFY(::stat(QFile::encodeName(target).constData(), &status) == 0);
+    QVERIFY(pipe ? S_ISFIFO(status.st_mode) : S_ISDIR(status.st_mode));
+    QCOMPARE(Entries(FHome->path()), before);
 }
 
 QTEST_MAIN(TestProgress)

@@ -4,6 +4,7 @@
 #include "progress/ProgressStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -61,19 +62,57 @@ private:
 };
 
 // The child side of the kill test: records count rows, says so, then waits
-// to be killed.
-int RecordAndWait(const QString& folder, int count)
+// to be killed. With deleteJournals, every journal file beside the history
+// is deleted half-way, as a student tidying the folder might.
+int RecordAndWait(const QString& folder, int count, bool deleteJournals)
 {
     ProgressStore store(folder);
     if (!store.Open())
         return 1;
     for (int n = 0; n < count; ++n) {
+        if (n == count / 2 && deleteJournals) {
+            for (const QString& journal :
+                 QDir(folder).entryList({ProgressStore::FileName + QStringLiteral("-*")}))
+                QFile::remove(QDir(folder).filePath(journal));
+        }
         if (!store.Record(Answer(n % 9, n % 2 == 0)))
             return 2;
     }
     std::cout << "recorded " << count << std::endl;
     for (;;)
         pause();
+}
+
+// The child side of the fault tests: opens the history in folder, records
+// one row, and tells what the student would read and what is left.
+int OpenAndRecord(const QString& folder)
+{
+    ProgressStore store(folder);
+    const bool recorded = store.Open() && store.Record(Answer(0, true));
+    std::cout << "recorded: " << (recorded ? "yes" : "no") << "\n"
+              << "reason: " << store.LastError().toStdString() << "\n"
+              << "file: " << (QFileInfo::exists(store.FilePath()) ? "yes" : "no") << std::endl;
+    return 0;
+}
+
+// Runs OpenAndRecord in a child as the program would meet the folder; as
+// root, the child runs as nobody, for root writes where no one else may.
+QByteArray OpenAndRecordInChild(const QString& program, const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (geteuid() == 0) {
+        child.setChildProcessModifier([] {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+        });
+    }
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    return child.readAllStandardOutput();
 }
 } // namespace
 
@@ -90,8 +129,13 @@ private slots:
     void folderCannotBeCreated();
     void corruptFileIsSetAside();
     void lockedFileFailsTheWrite();
-    void readOnlyFileFailsTheWrite();
     void fullDiskFailsTheWrite();
+    void foreignFileIsSetAsideUnchanged_data();
+    void foreignFileIsSetAsideUnchanged();
+    void readOnlyPlaceIsNamed_data();
+    void readOnlyPlaceIsNamed();
+    void fullDiskAtOpenLeavesNoFile();
+    void killedProgramKeepsEveryRecordedAnswer_data();
     void killedProgramKeepsEveryRecordedAnswer();
 
 private:
@@ -180,7 +224,8 @@ void TestProgressStore::newFileHasCurrentVersion()
     RawFile file(FDir->filePath(QStringLiteral("a/b/progress.sqlite")));
     QCOMPARE(file.Value(QStringLiteral("PRAGMA user_version")).toInt(),
              ProgressStore::SchemaVersion);
-    QCOMPARE(file.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    QCOMPARE(file.Value(QStringLiteral("PRAGMA journal_mode")).toString(),
+             QStringLiteral("delete"));
 }
 
 void TestProgressStore::migratesFromVersion1()
@@ -194,35 +239,46 @@ void TestProgressStore::migratesFromVersion1()
             "factor_text TEXT NOT NULL, correction REAL NOT NULL, right_course INTEGER NOT NULL, "
             "answer INTEGER NOT NULL, is_right INTEGER NOT NULL)")));
         QVERIFY(file.Exec(QStringLiteral(
-            "INSERT INTO answers VALUES (1, 1700000000000, 4, 100, 'v.', 12, 112, 88, 0)")));
+            "INSERT INTO answers VALUES (1, 1700000000000, 4, 100, 'v.', 12, 112, 88, 0), "
+            "(2, 1700000000000, 0, 10, 'SV', 3, 13, 13, 1), "
+            "(3, 1700000000000, 7, 20, 'ø.', 2, 18, 18, 1)")));
         QVERIFY(file.Exec(QStringLiteral("PRAGMA user_version = 1")));
+        QVERIFY(file.Exec(QStringLiteral("PRAGMA journal_mode=WAL")));
     }
     ProgressStore store(FDir->path());
     QVERIFY2(store.Open(), qPrintable(store.LastError()));
     AnswerRecord step = Answer(ChainStepKind, true);
     step.stepName = QStringLiteral("St.K.mv.");
+    step.factorText = QStringLiteral("Misvisning 3° østlig");
     step.mode = RecordMode::Chain;
     QVERIFY(store.Record(step));
     const QList<AnswerRecord> rows = store.AllRecords();
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[0].kind, 4);
     QCOMPARE(rows[0].answer, 88);
     QCOMPARE(rows[0].mode, RecordMode::Buttons);
     QCOMPARE(rows[0].stepName, QString());
-    QCOMPARE(rows[1].stepName, QStringLiteral("St.K.mv."));
+    // The factor as the panel showed it, not only its direction.
+    QCOMPARE(rows[0].factorText, QStringLiteral("mv.v."));
+    QCOMPARE(rows[1].factorText, QStringLiteral("Strøm(SV)"));
+    QCOMPARE(rows[2].factorText, QStringLiteral("dv.ø."));
+    QCOMPARE(rows[3].stepName, QStringLiteral("St.K.mv."));
+    QCOMPARE(rows[3].factorText, QStringLiteral("Misvisning 3° østlig"));
     // The sums the window reads include the rows from before the migration.
     QCOMPARE(store.Totals()[4].answered, 1);
     QCOMPARE(store.Totals()[ChainStepKind].right, 1);
     const QDate day = rows[0].time.toLocalTime().date();
     const QList<DailyShare> shares = store.DailyShares(day);
-    QCOMPARE(shares.size(), 2);
-    QCOMPARE(shares[0].line, 2);
-    QCOMPARE(shares[0].tally.answered, 1);
-    QCOMPARE(shares[0].tally.right, 0);
-    QCOMPARE(shares[1].line, ChainPlotLine);
+    QCOMPARE(shares.size(), 4);
+    QCOMPARE(shares[1].line, 2);
+    QCOMPARE(shares[1].tally.answered, 1);
+    QCOMPARE(shares[1].tally.right, 0);
+    QCOMPARE(shares[3].line, ChainPlotLine);
     store.Close();
     RawFile file(path);
-    QCOMPARE(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+    QCOMPARE(file.Value(QStringLiteral("PRAGMA journal_mode")).toString(),
+             QStringLiteral("delete"));
 }
 
 void TestProgressStore::newerVersionIsLeftAlone()
@@ -231,13 +287,15 @@ void TestProgressStore::newerVersionIsLeftAlone()
     {
         RawFile file(path);
         QVERIFY(file.Exec(QStringLiteral("CREATE TABLE answers (later_layout TEXT)")));
-        QVERIFY(file.Exec(QStringLiteral("PRAGMA user_version = 3")));
+        QVERIFY(file.Exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(ProgressStore::SchemaVersion + 1)));
     }
     ProgressStore store(FDir->path());
     QVERIFY(!store.Open());
     QCOMPARE(store.LastError(), QStringLiteral("filen er gemt af en nyere udgave af Stevnaro."));
     RawFile file(path);
-    QCOMPARE(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+    QCOMPARE(file.Value(QStringLiteral("PRAGMA user_version")).toInt(),
+             ProgressStore::SchemaVersion + 1);
 }
 
 void TestProgressStore::folderCannotBeCreated()
@@ -300,27 +358,6 @@ void TestProgressStore::lockedFileFailsTheWrite()
     QCOMPARE(again.AllRecords().size(), 1);
 }
 
-void TestProgressStore::readOnlyFileFailsTheWrite()
-{
-    if (geteuid() == 0)
-        QSKIP("root writes to read-only files");
-    {
-        ProgressStore store(FDir->path());
-        QVERIFY(store.Open());
-        QVERIFY(store.Record(Answer(1, true)));
-    }
-    const QString path = FDir->filePath(ProgressStore::FileName);
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-    QVERIFY(QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::ExeOwner));
-    ProgressStore store(FDir->path());
-    const bool opened = store.Open();
-    const bool recorded = opened && store.Record(Answer(2, true));
-    QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(!recorded);
-    QCOMPARE(store.LastError(), QStringLiteral("filen eller mappen er skrivebeskyttet."));
-    QVERIFY(QFileInfo::exists(path));
-}
-
 void TestProgressStore::fullDiskFailsTheWrite()
 {
     ProgressStore store(FDir->path());
@@ -349,20 +386,145 @@ void TestProgressStore::fullDiskFailsTheWrite()
     QVERIFY(again.AllRecords().size() >= 1);
 }
 
+void TestProgressStore::foreignFileIsSetAsideUnchanged_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addRow("another program's answers table")
+        << QStringList{QStringLiteral("CREATE TABLE answers (question TEXT, reply TEXT)"),
+                       QStringLiteral("INSERT INTO answers VALUES ('a', 'b')")};
+    QTest::addRow("our version number, other tables")
+        << QStringList{QStringLiteral("CREATE TABLE notes (body TEXT)"),
+                       QStringLiteral("PRAGMA user_version = 2")};
+    QTest::addRow("version 1 with a column missing") << QStringList{
+        QStringLiteral("CREATE TABLE answers (id INTEGER PRIMARY KEY, time INTEGER)"),
+        QStringLiteral("PRAGMA user_version = 1")};
+    QTest::addRow("another program's file in WAL mode")
+        << QStringList{QStringLiteral("PRAGMA journal_mode=WAL"),
+                       QStringLiteral("CREATE TABLE totals (n INTEGER)")};
+}
+
+void TestProgressStore::foreignFileIsSetAsideUnchanged()
+{
+    QFETCH(QStringList, statements);
+    const QString path = FDir->filePath(ProgressStore::FileName);
+    {
+        RawFile file(path);
+        for (const QString& statement : statements)
+            QVERIFY2(file.Exec(statement), qPrintable(statement));
+    }
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+
+    const QString aside =
+        path + QStringLiteral(".beskadiget-") + QDate::currentDate().toString(Qt::ISODate);
+    {
+        ProgressStore store(FDir->path());
+        QVERIFY(!store.Open());
+        QCOMPARE(store.LastError(),
+                 QStringLiteral("filen indeholdt ikke en historik fra Stevnaro og er gemt som %1.")
+                     .arg(aside));
+    }
+    QVERIFY(!QFileInfo::exists(path));
+    QFile setAside(aside);
+    QVERIFY(setAside.open(QIODevice::ReadOnly));
+    QCOMPARE(setAside.readAll(), bytes);
+    // The next run starts a fresh history beside it.
+    ProgressStore store(FDir->path());
+    QVERIFY2(store.Open(), qPrintable(store.LastError()));
+    QVERIFY(store.Record(Answer(0, true)));
+}
+
+void TestProgressStore::readOnlyPlaceIsNamed_data()
+{
+    QTest::addColumn<bool>("withHistory");
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<QString>("reason");
+    const QString folder = QStringLiteral("mappen %1 er skrivebeskyttet.");
+    QTest::addRow("read-only folder, no history yet") << false << false << false << folder;
+    QTest::addRow("read-only folder and history") << true << false << false << folder;
+    QTest::addRow("read-only folder, writable history") << true << false << true << folder;
+    QTest::addRow("read-only history in a writable folder")
+        << true << true << false << QStringLiteral("filen %1/progress.sqlite er skrivebeskyttet.");
+}
+
+void TestProgressStore::readOnlyPlaceIsNamed()
+{
+    QFETCH(bool, withHistory);
+    QFETCH(bool, folderWritable);
+    QFETCH(bool, fileWritable);
+    QFETCH(QString, reason);
+    const QString folder = FDir->filePath(QStringLiteral("Stevnaro"));
+    const QString path = QDir(folder).filePath(ProgressStore::FileName);
+    if (withHistory) {
+        ProgressStore store(folder);
+        QVERIFY(store.Open());
+        QVERIFY(store.Record(Answer(1, true)));
+    }
+    QVERIFY(QDir().mkpath(folder));
+    // The child may be another user: all may read, only the rows' own say
+    // who may write.
+    const QFile::Permissions read = QFile::ReadOwner | QFile::ReadOther;
+    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteOther;
+    const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(FDir->path(), read | enter | QFile::WriteOwner));
+    QVERIFY(!withHistory || QFile::setPermissions(path, fileWritable ? read | write : read));
+    QVERIFY(QFile::setPermissions(folder, folderWritable ? read | write | enter : read | enter));
+    const QByteArray output = OpenAndRecordInChild(QCoreApplication::applicationFilePath(),
+                                                   {QStringLiteral("--open-and-record"), folder});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(output, QStringLiteral("recorded: no\nreason: %1\nfile: %2\n")
+                         .arg(reason.arg(folder),
+                              withHistory ? QStringLiteral("yes") : QStringLiteral("no"))
+                         .toUtf8());
+}
+
+void TestProgressStore::fullDiskAtOpenLeavesNoFile()
+{
+    // A small file system of its own, filled up, in a mount namespace that
+    // ends with the child.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=256k tmpfs \"$0\" || exit 9; "
+        "cat /dev/zero > \"$0/filler\" 2>/dev/null; exec \"$1\" --open-and-record \"$0/Stevnaro\"");
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("--map-root-user"), QStringLiteral("--mount"), QStringLiteral("sh"),
+                 QStringLiteral("-c"), script, FDir->path(),
+                 QCoreApplication::applicationFilePath()});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        QSKIP("No private mount namespace for a small file system here.");
+    QCOMPARE(child.readAllStandardOutput(),
+             QByteArray("recorded: no\nreason: disken er fuld.\nfile: no\n"));
+}
+
+void TestProgressStore::killedProgramKeepsEveryRecordedAnswer_data()
+{
+    QTest::addColumn<bool>("deleteJournals");
+    QTest::addRow("journal left alone") << false;
+    QTest::addRow("journal files deleted while running") << true;
+}
+
 void TestProgressStore::killedProgramKeepsEveryRecordedAnswer()
 {
+    QFETCH(bool, deleteJournals);
     constexpr int Recorded = 37;
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--record-and-wait"), FDir->path(), QString::number(Recorded)});
+                {QStringLiteral("--record-and-wait"), FDir->path(), QString::number(Recorded),
+                 deleteJournals ? QStringLiteral("delete") : QStringLiteral("keep")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForReadyRead(20000));
     QCOMPARE(child.readLine().trimmed(), QByteArray("recorded 37"));
     QVERIFY(::kill(static_cast<pid_t>(child.processId()), SIGKILL) == 0);
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    // The rows are in the journal only: nothing was checkpointed.
-    QVERIFY(QFileInfo(FDir->filePath(QStringLiteral("progress.sqlite-wal"))).size() > 0);
 
     ProgressStore store(FDir->path());
     QVERIFY(store.Open());
@@ -372,8 +534,11 @@ void TestProgressStore::killedProgramKeepsEveryRecordedAnswer()
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--record-and-wait")
-        return RecordAndWait(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (argc == 5 && QByteArray(argv[1]) == "--record-and-wait")
+        return RecordAndWait(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+                             QByteArray(argv[4]) == "delete");
+    if (argc == 3 && QByteArray(argv[1]) == "--open-and-record")
+        return OpenAndRecord(QString::fromLocal8Bit(argv[2]));
     TestProgressStore test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "helpers/BoxRecorder.h"
 #include "helpers/FixedClock.h"
 #include "helpers/ScriptedRandom.h"
+#include "helpers/ScriptedSound.h"
 #include "helpers/SinkRecorder.h"
 #include "sound/MediaPlayer.h"
 #include "support/Random.h"
@@ -19,8 +20,6 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QtEndian>
-#include <QtMultimedia/QAudioDevice>
-#include <QtMultimedia/QMediaDevices>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +30,8 @@ namespace
 const QString Separator = QDir::separator();
 const QString RightMask = QStringLiteral("j*.wav");
 const QString WrongMask = QStringLiteral("n*.wav");
+// A deadline for a play to be heard that holds on a loaded two-core machine.
+constexpr int HeardMs = 20000;
 
 // How a fixture entry is made.
 enum class Entry {
@@ -168,11 +169,6 @@ QString MissingFolderText(const QString& folder)
 {
     return QStringLiteral("Bibliotek ´%1´ ikke fundet. Angiv hvor det findes.").arg(folder);
 }
-
-bool HasOutputDevice()
-{
-    return !QMediaDevices::defaultAudioOutput().isNull();
-}
 } // namespace
 
 class TestSound : public QObject
@@ -189,7 +185,6 @@ private slots:
     void openRaisesLayerError_data();
     void openRaisesLayerError();
     void openClosesWhatWasOpen();
-    void playWithoutDeviceOnlyRecords();
     void everyPlayReachesTheSink();
     void shippedSoundsAreShortMonoWaves_data();
     void shippedSoundsAreShortMonoWaves();
@@ -213,10 +208,14 @@ private slots:
     void unplayableEntryShowsErrorDialog_data();
     void unplayableEntryShowsErrorDialog();
     void nonUtf8NameIsLeftOut();
-    void noOutputDeviceIsSilent();
+    void playOutcomeIsOnlyRecorded_data();
+    void playOutcomeIsOnlyRecorded();
+    void nextVerdictCutsTheSoundShort();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
+    // The output behind the players of the tests that do not listen.
+    std::unique_ptr<ScriptedSound> m_sound;
     QString m_startFolder;
     QAction m_soundSwitch;
 };
@@ -231,6 +230,7 @@ void TestSound::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
+    m_sound = std::make_unique<ScriptedSound>();
     m_soundSwitch.setChecked(true);
 }
 
@@ -238,6 +238,7 @@ void TestSound::cleanup()
 {
     QDir::setCurrent(m_startFolder);
     m_root.reset();
+    m_sound.reset();
 }
 
 void TestSound::openAcceptsPlayableWaves_data()
@@ -332,30 +333,16 @@ void TestSound::openClosesWhatWasOpen()
     QCOMPARE(player.Error(), 0);
 }
 
-void TestSound::playWithoutDeviceOnlyRecords()
-{
-    if (HasOutputDevice())
-        QSKIP("This machine has an audio output device.");
-    const QString path = m_root->filePath(QStringLiteral("j1.wav"));
-    MakeEntry(path, Entry::Wave);
-    TMediaPlayer player;
-    player.SetFileName(path);
-    player.Open();
-    player.Play();
-    QCOMPARE(player.Error(), TMediaPlayer::ErrorNoDevice);
-    QVERIFY(!player.ErrorMessage().isEmpty());
-    player.Play();
-    QCOMPARE(player.Error(), TMediaPlayer::ErrorNoDevice);
-}
-
 void TestSound::everyPlayReachesTheSink()
 {
     const QString unavailable = SinkRecorder::Unavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
-    // A quarter of a second, so twenty plays with pauses stay short.
+    // A quarter of a second, so that twenty plays stay short; each heard
+    // sound is followed by this much silence before the next play.
     const QString path = m_root->filePath(QStringLiteral("j1.wav"));
     WriteWave(path, 2000, 8000);
+    constexpr int GapMs = 300;
     SinkRecorder recorder;
     QVERIFY(recorder.Start());
     TMediaPlayer player;
@@ -365,15 +352,17 @@ void TestSound::everyPlayReachesTheSink()
         player.Play();
         QCOMPARE(player.Error(), 0);
         QVERIFY(player.IsPlaying());
+        QVERIFY2(recorder.WaitForSounds(play, GapMs, HeardMs),
+                 qPrintable(QStringLiteral("play %1 was not heard").arg(play)));
         // Once the sound has been heard, its stream is gone from the server.
-        QTRY_VERIFY_WITH_TIMEOUT(!player.IsPlaying(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!player.IsPlaying(), HeardMs);
+        QCOMPARE(player.Error(), 0);
         QCOMPARE(SinkRecorder::PlayingStreams(), 0);
-        QTest::qWait(600);
     }
-    // Each play reached the sink whole: twenty sounds of about 250 ms, less
-    // what the silence threshold trims at their ends, more where a busy
-    // machine let the stream run dry for a moment.
-    const QList<int> sounds = SinkRecorder::Sounds(recorder.Stop(), 450);
+    // Each play reached the sink once and whole: about 250 ms, less what the
+    // silence threshold trims at its ends, more where a busy machine let the
+    // stream run dry for a moment.
+    const QList<int> sounds = SinkRecorder::Sounds(recorder.Stop(), GapMs);
     QCOMPARE(sounds.size(), 20);
     for (const int milliseconds : sounds)
         QVERIFY2(milliseconds >= 200 && milliseconds <= 1000,
@@ -542,13 +531,14 @@ void TestSound::soundOffLooksAtNothing()
     m_soundSwitch.setChecked(false);
     const QString missing = QDir::toNativeSeparators(m_root->filePath(QStringLiteral("gone")));
     BoxRecorder recorder;
-    TMediaPlayer player;
+    TMediaPlayer player(m_sound.get());
     QString variable = missing;
     PlayVerdictSound(&m_soundSwitch, variable, RightMask, player);
     QCOMPARE(variable, missing);
     QVERIFY(recorder.boxes.isEmpty());
     QVERIFY(recorder.directoryStarts.isEmpty());
     QCOMPARE(player.FileName(), QString());
+    QVERIFY(m_sound->calls.isEmpty());
 }
 
 void TestSound::singleMatchingFileIsAlwaysOpened()
@@ -558,7 +548,7 @@ void TestSound::singleMatchingFileIsAlwaysOpened()
                                        {QStringLiteral("n1.wav"), Entry::Wave},
                                        {QStringLiteral("x.wav"), Entry::Wave}});
     BoxRecorder recorder;
-    TMediaPlayer player;
+    TMediaPlayer player(m_sound.get());
     QString variable = folder;
     for (int verdict = 0; verdict < 5; ++verdict) {
         player.SetFileName(QString());
@@ -575,7 +565,7 @@ void TestSound::noMatchingFileIsSilent()
         *m_root, QStringLiteral("sounds"),
         {{QStringLiteral("n1.wav"), Entry::Wave}, {QStringLiteral("readme.txt"), Entry::Text}});
     BoxRecorder recorder;
-    TMediaPlayer player;
+    TMediaPlayer player(m_sound.get());
     QString variable = folder;
     for (int verdict = 0; verdict < 3; ++verdict) {
         PlayVerdictSound(&m_soundSwitch, variable, RightMask, player);
@@ -595,7 +585,7 @@ void TestSound::deletedFolderIsAskedForAndRemembered()
     const QString wrongFolder =
         MakeFolder(*m_root, QStringLiteral("wrong"), {{QStringLiteral("n1.wav"), Entry::Wave}});
     BoxRecorder recorder;
-    TMediaPlayer player;
+    TMediaPlayer player(m_sound.get());
     QString rightVariable = first;
     QString wrongVariable = wrongFolder;
 
@@ -629,7 +619,7 @@ void TestSound::cancelStartsOverFromCurrentFolder()
         MakeFolder(*m_root, QStringLiteral("current"), {{QStringLiteral("j1.wav"), Entry::Wave}});
     QVERIFY(QDir::setCurrent(current));
     BoxRecorder recorder;
-    TMediaPlayer player;
+    TMediaPlayer player(m_sound.get());
     QString variable = missing;
 
     PlayVerdictSound(&m_soundSwitch, variable, RightMask, player);
@@ -651,7 +641,7 @@ void TestSound::deletedCurrentFolderIsAskedForEveryTime()
         MakeFolder(*m_root, QStringLiteral("start"), {{QStringLiteral("j1.wav"), Entry::Wave}});
     QVERIFY(QDir::setCurrent(start));
     BoxRecorder recorder;
-    TMediaPlayer player;
+    TMediaPlayer player(m_sound.get());
     QString variable;
     PlayVerdictSound(&m_soundSwitch, variable, RightMask, player);
     QCOMPARE(player.FileName(), start + Separator + QStringLiteral("j1.wav"));
@@ -764,7 +754,7 @@ void TestSound::nonUtf8NameIsLeftOut()
 
     // The listing leaves out a name it cannot represent as text.
     BoxRecorder recorder;
-    TMediaPlayer player;
+    TMediaPlayer player(m_sound.get());
     QString variable = folder;
     PlayVerdictSound(&m_soundSwitch, variable, RightMask, player);
     QCOMPARE(player.FileName(), QString());
@@ -776,19 +766,75 @@ void TestSound::nonUtf8NameIsLeftOut()
     QVERIFY(recorder.boxes.isEmpty());
 }
 
-void TestSound::noOutputDeviceIsSilent()
+void TestSound::playOutcomeIsOnlyRecorded_data()
 {
-    if (HasOutputDevice())
-        QSKIP("This machine has an audio output device.");
+    QTest::addColumn<int>("refusedAtStart");
+    QTest::addColumn<int>("endCode");
+
+    QTest::addRow("heard to its end") << 0 << 0;
+    QTest::addRow("no device known at start") << int(TMediaPlayer::ErrorNoDevice) << 0;
+    QTest::addRow("no server to connect to") << 0 << int(TMediaPlayer::ErrorNoDevice);
+    QTest::addRow("format refused") << 0 << int(TMediaPlayer::ErrorFormatRefused);
+    QTest::addRow("sink refused at start") << int(TMediaPlayer::ErrorSinkRefused) << 0;
+    QTest::addRow("sink refused while starting") << 0 << int(TMediaPlayer::ErrorSinkRefused);
+    QTest::addRow("server gone mid-play") << 0 << int(TMediaPlayer::ErrorPlaybackBroken);
+}
+
+// Whatever the output does, the verdict step shows nothing, the player keeps
+// the reason, and the next verdict sounds again.
+void TestSound::playOutcomeIsOnlyRecorded()
+{
+    QFETCH(int, refusedAtStart);
+    QFETCH(int, endCode);
     const QString folder =
-        MakeFolder(*m_root, QStringLiteral("sounds"), {{QStringLiteral("n1.wav"), Entry::Wave}});
+        MakeFolder(*m_root, QStringLiteral("sounds"), {{QStringLiteral("n1.wav"), Entry::Empty}});
     BoxRecorder recorder;
-    TMediaPlayer player;
+    TMediaPlayer player(m_sound.get());
     QString variable = folder;
+    if (refusedAtStart != 0)
+        m_sound->RefuseNextPlay(refusedAtStart);
+
     PlayVerdictSound(&m_soundSwitch, variable, WrongMask, player);
-    QCOMPARE(player.FileName(), folder + Separator + QStringLiteral("n1.wav"));
-    QCOMPARE(player.Error(), TMediaPlayer::ErrorNoDevice);
+    QCOMPARE(m_sound->calls, (QStringList{"open n1.wav", "play"}));
+    QCOMPARE(player.Error(), refusedAtStart);
+    QCOMPARE(player.IsPlaying(), refusedAtStart == 0);
+    if (refusedAtStart != 0) {
+        QCOMPARE(player.ErrorMessage(), ScriptedSound::Text(refusedAtStart));
+        QVERIFY(!m_sound->EndPlay(0));
+    } else {
+        QVERIFY(m_sound->EndPlay(endCode));
+        QCOMPARE(player.Error(), endCode);
+        QCOMPARE(player.ErrorMessage(), ScriptedSound::Text(endCode));
+        QVERIFY(!player.IsPlaying());
+    }
     QVERIFY(recorder.boxes.isEmpty());
+
+    m_sound->calls.clear();
+    PlayVerdictSound(&m_soundSwitch, variable, WrongMask, player);
+    QCOMPARE(m_sound->calls, (QStringList{"close", "open n1.wav", "play"}));
+    QCOMPARE(player.Error(), 0);
+    QVERIFY(player.IsPlaying());
+    QVERIFY(m_sound->EndPlay(0));
+    QCOMPARE(player.Error(), 0);
+    QVERIFY(!player.IsPlaying());
+    QVERIFY(recorder.boxes.isEmpty());
+}
+
+void TestSound::nextVerdictCutsTheSoundShort()
+{
+    const QString folder = MakeFolder(
+        *m_root, QStringLiteral("sounds"),
+        {{QStringLiteral("j1.wav"), Entry::Empty}, {QStringLiteral("n1.wav"), Entry::Empty}});
+    TMediaPlayer player(m_sound.get());
+    QString rightVariable = folder;
+    QString wrongVariable = folder;
+    PlayVerdictSound(&m_soundSwitch, rightVariable, RightMask, player);
+    QVERIFY(player.IsPlaying());
+    PlayVerdictSound(&m_soundSwitch, wrongVariable, WrongMask, player);
+    QCOMPARE(m_sound->calls, (QStringList{"open j1.wav", "play", "close", "open n1.wav", "play"}));
+    QVERIFY(player.IsPlaying());
+    QVERIFY(m_sound->EndPlay(0));
+    QVERIFY(!player.IsPlaying());
 }
 
 QTEST_MAIN(TestSound)

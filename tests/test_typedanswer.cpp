@@ -297,7 +297,7 @@ private slots:
         QVERIFY(start >= 0);
         const QString usage =
             help.mid(start, help.indexOf(QStringLiteral("<hr>"), start) - start).simplified();
-        QVERIFY(usage.contains(form().SkrivSelv1->text()));
+        QVERIFY(usage.contains(form().SkrivSelv1->text().remove(QLatin1Char('&'))));
         QVERIFY(usage.contains(CourseInputMessage()));
         QVERIFY(usage.contains(QStringLiteral("Du svarede 130°.")));
     }

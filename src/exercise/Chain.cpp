@@ -203,8 +203,12 @@ ChainStepSolution SolveStep(const Chain& chain, ChainStep step, int from)
     }
     case ChainStep::Leeway:
         solution.drift = SideSetTowards(solution.from, chain.DownwindBearing());
+        // With the wind dead ahead or dead astern, as a slip may leave it,
+        // the ship makes no leeway.
         solution.course =
-            CorrectedCourse(type, solution.from, chain.DownwindBearing(), chain.leeway);
+            solution.drift == SetSide::None
+                ? solution.from
+                : CorrectedCourse(type, solution.from, chain.DownwindBearing(), chain.leeway);
         break;
     case ChainStep::Variation:
         solution.course =

@@ -22,22 +22,36 @@ int CourseDifference(int a, int b)
     return std::min(turn, 360 - turn);
 }
 
+namespace
+{
+bool RightFrom(const ChainStepSolution& solution, int answer)
+{
+    return CourseDifference(answer, solution.course) <= (solution.rounded ? 1 : 0);
+}
+} // namespace
+
 ChainResult MarkChain(const Chain& chain, const QList<int>& answers)
 {
     ChainResult result;
     result.direction = chain.direction;
     const QList<ChainStep> steps = StepsOf(chain.direction);
+    const QList<ChainStepSolution> rightChain = SolveChain(chain);
     int from = chain.givenCourse;
     for (qsizetype i = 0; i < steps.size() && i < answers.size(); ++i) {
-        const ChainStepSolution solution = SolveStep(chain, steps[i], from);
         ChainStepResult step;
+        step.answer = NormalizeAngle(answers[i]);
+        // Worked on from the student's own value, or from the right one
+        // after a slip: either way the step itself is right.
+        ChainStepSolution solution = SolveStep(chain, steps[i], from);
+        const bool rightFromOwn = RightFrom(solution, step.answer);
+        if (!rightFromOwn && RightFrom(rightChain[i], step.answer))
+            solution = rightChain[i];
         step.stepName = ChainCourseName(solution.toCourse);
         step.givenCourse = solution.from;
         step.rightCourse = solution.course;
-        step.answer = NormalizeAngle(answers[i]);
         step.withinOneDegree = solution.rounded;
-        step.right = CourseDifference(step.answer, step.rightCourse) <= (solution.rounded ? 1 : 0);
-        step.followsSlip = i > 0 && !result.steps.last().right;
+        step.right = RightFrom(solution, step.answer);
+        step.followsSlip = rightFromOwn && i > 0 && !result.steps.last().right;
         result.steps.append(step);
         from = step.answer;
     }

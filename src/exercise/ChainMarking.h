@@ -1,5 +1,6 @@
-// Marking a worked chain as an examiner does: each step is judged from the
-// student's own previous value, so one slip counts once.
+// Marking a worked chain as an examiner does: a step is right when it is
+// right from the student's own previous value or from the right one, so one
+// slip counts once.
 #pragma once
 
 #include "exercise/Chain.h"
@@ -9,15 +10,19 @@
 
 // One checked step, as the progress history records it.
 struct ChainStepResult {
-    QString stepName;    // the course found, e.g. "Sejl.K.rv."
-    int givenCourse = 0; // what the step was worked from: the given or the student's value
+    QString stepName; // the course found, e.g. "Sejl.K.rv."
+    // What the step is judged from: the given or the student's previous
+    // value, or the right previous course when only that makes it right.
+    int givenCourse = 0;
     int rightCourse = 0; // right from that course
     int answer = 0;
     bool right = false;
     // The step rounds a fraction, so one degree either way is accepted.
     bool withinOneDegree = false;
-    // The step was worked from the student's wrong answer to the step before.
+    // The step is right only from the student's wrong answer to the step before.
     bool followsSlip = false;
+    // What the window gave for the step, as the history keeps it.
+    QString factorText;
 };
 
 struct ChainResult {

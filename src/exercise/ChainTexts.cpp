@@ -102,7 +102,7 @@ QStringList LeewayLines(const Chain& chain, const ChainStepSolution& step)
     QString wind = QStringLiteral("Afdrift: vinden kommer fra %1 (%2)")
                        .arg(chain.windPoint, FormatCourse(windFrom));
     if (step.drift == SetSide::None) {
-        wind += QStringLiteral(" lige forfra, og rettelsen trækkes fra.");
+        wind += QStringLiteral(" lige forfra eller agterfra, så skibet får ingen afdrift.");
     } else {
         const SetSide windward = step.drift == SetSide::Port ? SetSide::Starboard : SetSide::Port;
         wind += QStringLiteral(" ind om %1 og driver skibet mod %2.")
@@ -201,11 +201,30 @@ QStringList GivenTexts(const Chain& chain)
         QStringLiteral("Strømmen sætter mod %1 med %2")
             .arg(FormatCourse(chain.currentSet), KnotsText(chain.currentRateTenths)),
         QStringLiteral("Fart gennem vandet %1").arg(KnotsText(chain.speedTenths)),
-        QStringLiteral("Vinden kommer fra %1, afdrift %2°").arg(chain.windPoint).arg(chain.leeway),
-        QStringLiteral("Misvisning %1° %2")
-            .arg(std::abs(chain.variation))
-            .arg(EastOrWest(chain.variation)),
+        StepGivenText(chain, ChainStep::Leeway),
+        StepGivenText(chain, ChainStep::Variation),
     };
+}
+
+QString StepGivenText(const Chain& chain, ChainStep step)
+{
+    switch (step) {
+    case ChainStep::Current:
+        return QStringLiteral("Strømmen sætter mod %1 med %2, fart gennem vandet %3")
+            .arg(FormatCourse(chain.currentSet), KnotsText(chain.currentRateTenths),
+                 KnotsText(chain.speedTenths));
+    case ChainStep::Leeway:
+        return QStringLiteral("Vinden kommer fra %1, afdrift %2°")
+            .arg(chain.windPoint)
+            .arg(chain.leeway);
+    case ChainStep::Variation:
+        return QStringLiteral("Misvisning %1° %2")
+            .arg(std::abs(chain.variation))
+            .arg(EastOrWest(chain.variation));
+    case ChainStep::Deviation:
+        return QStringLiteral("Deviationstabellen");
+    }
+    return {};
 }
 
 QString MarkText(const ChainStepResult& step)

@@ -18,6 +18,10 @@ QString DirectionText(ChainDirection direction);
 // The givens, one line each, such as "Beh.K.rv. 090°".
 QStringList GivenTexts(const Chain& chain);
 
+// The givens a step is worked with, in one line: "Vinden kommer fra NV,
+// afdrift 5°".
+QString StepGivenText(const Chain& chain, ChainStep step);
+
 QString MarkText(const ChainStepResult& step);
 
 // The right chain from the given course, every step with its numbers.

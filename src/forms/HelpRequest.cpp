@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace
 {
@@ -51,16 +54,37 @@ bool HelpFileReadable(const QString& path)
     return true;
 }
 
-// Made on the first request, so that start-up does not pay for it. A window
-// opened while a modal dialog runs belongs to that dialog, or the dialog
-// would block it.
+// Centres the help window over its owner, within the owner's screen.
+void PlaceOver(QWidget* viewer, const QWidget* owner)
+{
+    QRect frame = viewer->frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width())));
+        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height())));
+    }
+    viewer->move(frame.topLeft());
+}
+
+// Made on the first request, so that start-up does not pay for it. It
+// belongs to the window that asked and opens over it; a window opened
+// while a modal dialog runs belongs to that dialog, or the dialog would
+// block it.
 THelpViewer* ShownViewer()
 {
     QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        QWidget* active = QApplication::activeWindow();
+        owner = Viewer && active == Viewer ? Viewer->parentWidget() : active;
+    }
+    const bool moved = !Viewer || Viewer->parentWidget() != owner;
     if (!Viewer)
         Viewer = new THelpViewer(owner);
     else if (Viewer->parentWidget() != owner)
         Viewer->setParent(owner, Qt::Window);
+    if (moved && owner != nullptr)
+        PlaceOver(Viewer, owner);
     Viewer->show();
     Viewer->raise();
     Viewer->activateWindow();

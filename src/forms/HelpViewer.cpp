@@ -1,22 +1,18 @@
 // The help window and the browser that draws the compass figures.
 #include "forms/HelpViewer.h"
 
-#include "exercise/ExerciseState.h"
-#include "sketch/ExerciseSketch.h"
-#include "sketch/PainterCanvas.h"
-#include "sketch/Ugraph.h"
+#include "sketch/HelpSketch.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace
@@ -27,39 +23,6 @@ const QString HelpContentsAnchor = QStringLiteral("contents");
 // Figures are written as <img src="sketch:type=0&amp;course=123&amp;...">.
 const QString SketchScheme = QStringLiteral("sketch");
 
-// An angle from a figure's address, brought within one turn: the file is
-// text anyone can edit, and the sketch arithmetic must not overflow.
-int SketchAngle(const QUrlQuery& query, const QString& key)
-{
-    return query.queryItemValue(key).toInt() % 360;
-}
-
-// The sketch as the main window's paint box shows it.
-QImage RenderSketch(const QUrl& url, const QPalette& palette)
-{
-    const QUrlQuery query(url.path());
-    ExerciseState state;
-    state.FExerciseType = query.queryItemValue(QStringLiteral("type")).toUInt();
-    state.FGivenCourse = SketchAngle(query, QStringLiteral("course"));
-    state.FFactorAngle = SketchAngle(query, QStringLiteral("factor"));
-    state.FRightCourse = SketchAngle(query, QStringLiteral("right"));
-    const bool answered = query.queryItemValue(QStringLiteral("answered")) == QLatin1String("1");
-
-    QImage image(SketchSize, SketchSize, QImage::Format_RGB32);
-    image.fill(SketchBackground);
-    QPainter painter(&image);
-    QFont font(QStringLiteral("System"));
-    font.setPixelSize(13);
-    painter.setFont(font);
-    painter.setBackground(SketchBackground);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    TPainterCanvas canvas(painter, palette.color(QPalette::WindowText));
-    DrawSketch(canvas, state);
-    if (answered)
-        DrawAnswer(canvas, state);
-    return image;
-}
-
 // Whether the address names the file at the path.
 bool IsFile(const QUrl& url, const QString& path)
 {
@@ -67,8 +30,31 @@ bool IsFile(const QUrl& url, const QString& path)
            QFileInfo(url.toLocalFile()).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
 }
 
-// Loads the help file and its figures and nothing else, so that a link or
-// picture in the file cannot show other files inside the viewer.
+// The file of a picture that lies in the help file's folder or below it;
+// empty for any other address.
+QString FigurePath(const QUrl& url, const QString& helpFile)
+{
+    if (helpFile.isEmpty())
+        return QString();
+    const QUrl resolved = QUrl::fromLocalFile(helpFile).resolved(url);
+    if (!resolved.isLocalFile())
+        return QString();
+    const QString folder = QFileInfo(helpFile).canonicalPath();
+    const QString path = QFileInfo(resolved.toLocalFile()).canonicalFilePath();
+    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/')) ? path : QString();
+}
+
+// What stands where a picture may not be loaded: one transparent pixel.
+QImage NoFigure()
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Loads the help file, its drawn figures and the pictures in its folder
+// and nothing else, so that a link or picture in the file cannot show
+// other files inside the viewer.
 class THelpBrowser : public QTextBrowser
 {
 public:
@@ -79,10 +65,18 @@ public:
     QVariant loadResource(int type, const QUrl& name) override
     {
         if (type == QTextDocument::ImageResource && name.scheme() == SketchScheme)
-            return RenderSketch(name, palette());
+            return RenderHelpSketch(ReadSketchAddress(name), palette().color(QPalette::WindowText));
         if (type == QTextDocument::HtmlResource && IsFile(name, HelpFile))
             return QTextBrowser::loadResource(type, name);
-        return QVariant();
+        // Never no answer: with none, the document would load the address
+        // itself, wherever on the disk it points.
+        if (type != QTextDocument::ImageResource)
+            return QByteArray();
+        QImage figure;
+        const QString path = FigurePath(name, HelpFile);
+        if (!path.isEmpty())
+            figure.load(path);
+        return figure.isNull() ? NoFigure() : figure;
     }
 };
 
@@ -106,7 +100,7 @@ QSize HelpWindowSize(const QSize& availableScreen)
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Stevnaro - Hjælp"));
+    setWindowTitle(QStringLiteral("Stevnaro – Hjælp"));
     resize(HelpWindowSize(QGuiApplication::primaryScreen()->availableGeometry().size()));
 
     BackButton = MakeButton(this, "BackButton", QStringLiteral("&Tilbage"), QStyle::SP_ArrowBack);
@@ -114,6 +108,8 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
         MakeButton(this, "ForwardButton", QStringLiteral("&Frem"), QStyle::SP_ArrowForward);
     ContentsButton =
         MakeButton(this, "ContentsButton", QStringLiteral("&Indhold"), QStyle::SP_DirHomeIcon);
+    CloseButton =
+        MakeButton(this, "CloseButton", QStringLiteral("&Luk"), QStyle::SP_DialogCloseButton);
     BackButton->setEnabled(false);
     ForwardButton->setEnabled(false);
 
@@ -127,6 +123,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(ForwardButton);
     buttons->addWidget(ContentsButton);
     buttons->addStretch();
+    buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(Browser);
@@ -135,6 +132,10 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(ForwardButton, &QPushButton::clicked, Browser, &QTextBrowser::forward);
     connect(ContentsButton, &QPushButton::clicked, this,
             [this] { ShowAnchor(FHelpFile, HelpContentsAnchor); });
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     connect(Browser, &QTextBrowser::anchorClicked, this, &THelpViewer::FollowLink);
     connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QPushButton::setEnabled);
     connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QPushButton::setEnabled);

@@ -33,6 +33,8 @@ public:
     QPushButton* BackButton;
     QPushButton* ForwardButton;
     QPushButton* ContentsButton;
+    // Closes the window, as Escape and Ctrl+W do.
+    QPushButton* CloseButton;
 
 private:
     // Topics of the help file open here; web and mail addresses go to the

@@ -3,6 +3,7 @@
 #include "forms/ProgressControl.h"
 
 #include "exercise/ChainMarking.h"
+#include "exercise/ExerciseTexts.h"
 #include "forms/Forms.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TProgressDlg.h"
@@ -35,7 +36,7 @@ AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool righ
     record.time = Now().toLocalTime();
     record.kind = static_cast<int>(exercise.FExerciseType);
     record.givenCourse = exercise.FGivenCourse;
-    record.factorText = exercise.FFactorText;
+    record.factorText = TextsFor(exercise).factor;
     record.correction = exercise.FCorrection;
     record.rightCourse = exercise.FRightCourse;
     record.answer = answer;
@@ -51,10 +52,10 @@ TProgressControl::TProgressControl(TStevnaroForm* form, QMenu* trainingMenu,
                                  ProgressKeeper::DefaultSettingsPath(), this)),
       FCounters(std::move(counters))
 {
-    HuskFremgang1 = trainingMenu->addAction(QStringLiteral("Husk min fremgang"));
+    HuskFremgang1 = trainingMenu->addAction(QStringLiteral("&Husk min fremgang"));
     HuskFremgang1->setObjectName(QStringLiteral("HuskFremgang1"));
     HuskFremgang1->setCheckable(true);
-    OevFejl1 = trainingMenu->addAction(QStringLiteral("Øv mest i det, jeg fejler i"));
+    OevFejl1 = trainingMenu->addAction(QStringLiteral("Øv &mest i det, jeg fejler i"));
     OevFejl1->setObjectName(QStringLiteral("OevFejl1"));
     OevFejl1->setCheckable(true);
     trainingMenu->addSeparator();
@@ -101,8 +102,13 @@ void TProgressControl::Apply(const KeptSettings& settings)
 
 void TProgressControl::RestoreSettings()
 {
-    if (const std::optional<KeptSettings> settings = FKeeper->Restore())
+    if (const std::optional<KeptSettings> settings = FKeeper->Restore()) {
         Apply(*settings);
+        // The first exercise was drawn from all eight types before the
+        // remembered choice was known.
+        if (!settings->types[FForm->ExerciseTypeOnShow()])
+            FForm->PoseForChosenTypes();
+    }
     const auto follow = [this] { ScheduleSave(); };
     connect(FForm->Lyd1, &QAction::toggled, this, follow);
     connect(FForm->CheckBox1, &QCheckBox::toggled, this, follow);
@@ -167,6 +173,7 @@ void TProgressControl::RecordChain(const ChainResult& result)
         record.kind = ChainStepKind;
         record.stepName = step.stepName;
         record.givenCourse = step.givenCourse;
+        record.factorText = step.factorText;
         // The signed turn from the course worked from to the right one.
         record.correction = (step.rightCourse - step.givenCourse + 540) % 360 - 180;
         record.rightCourse = step.rightCourse;
@@ -219,6 +226,8 @@ void TProgressControl::Fremgang1Click()
     FWindow->show();
     FWindow->raise();
     FWindow->activateWindow();
+    // Filling the window may be what found that the history cannot be kept.
+    ReportFault();
 }
 
 void TProgressControl::RefreshWindow()

@@ -5,6 +5,7 @@
 #include "exercise/ChainMistakes.h"
 #include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
+#include "forms/Accessibility.h"
 #include "forms/HelpRequest.h"
 #include "forms/TBearingPanel.h"
 #include "forms/TPaintBox.h"
@@ -217,6 +218,7 @@ void TChainForm::CreateControls()
     FChainParts = {givens, answers, tableBox, worked, PbSkitse};
 
     scroll->setWidget(content);
+    FAnnouncer = new TAnnouncer(content);
 
     setTabOrder(EdKurs[0], EdKurs[1]);
     setTabOrder(EdKurs[1], EdKurs[2]);
@@ -305,6 +307,7 @@ void TChainForm::BtRetClick()
         const std::optional<int> course = ParseCourse(field->text());
         if (!course) {
             SetText(LbBesked, CourseInputMessage());
+            FAnnouncer->Announce(CourseInputMessage());
             field->setFocus();
             return;
         }
@@ -312,7 +315,10 @@ void TChainForm::BtRetClick()
     }
     SetText(LbBesked, QString());
     FChecked = true;
-    const ChainResult result = MarkChain(FChain, answers);
+    ChainResult result = MarkChain(FChain, answers);
+    const QList<ChainStep> steps = StepsOf(FChain.direction);
+    for (qsizetype i = 0; i < result.steps.size(); ++i)
+        result.steps[i].factorText = StepGivenText(FChain, steps[i]);
     ++FChains;
     FSteps += static_cast<int>(result.steps.size());
     FStepsRight += result.RightSteps();
@@ -335,6 +341,10 @@ void TChainForm::ShowResult(const ChainResult& result)
         EdKurs[i]->setAccessibleDescription(
             QStringLiteral("Dit svar %1. %2").arg(FormatCourse(step.answer), mark));
     }
+    QStringList marks;
+    for (const QLabel* mark : LbMaerke)
+        marks.append(mark->accessibleName());
+    FAnnouncer->Announce(marks.join(QStringLiteral(". ")));
     // The mistakes named first, then the right working.
     QStringList worked;
     for (const std::string& line : ChainMistakeLines(FChain, result))

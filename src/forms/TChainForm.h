@@ -16,6 +16,7 @@ class QPainter;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class TAnnouncer;
 class TBearingPanel;
 class TPaintBox;
 
@@ -69,6 +70,8 @@ private:
 
     void ShowBearing(bool shown);
 
+    // Tells screen readers the marks and every input message as they come.
+    TAnnouncer* FAnnouncer = nullptr;
     Chain FChain;
     QList<QWidget*> FChainParts;
     bool FChecked = false;

@@ -14,6 +14,7 @@
 #include "support/ui/MessageBox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -54,6 +55,13 @@ QString Marks(const QList<bool>& marks)
     for (bool right : marks)
         text += right ? QChar(0x2713) : QChar(0x2717);
     return text;
+}
+
+QString MarksSpoken(const QList<bool>& marks)
+{
+    if (marks.isEmpty())
+        return QString();
+    return QStringLiteral("%1 af %2 rigtige").arg(marks.count(true)).arg(marks.size());
 }
 
 QString GradeLine(int asked, int right)
@@ -97,6 +105,9 @@ TProgressDlg::TProgressDlg(ProgressKeeper& keeper, std::function<std::pair<int, 
         }
         TabelTyper->item(kind, KindColumn)->setText(KindName(kind));
     }
+    // A chain counts in steps under "Besvaret", four to a chain.
+    TabelTyper->item(ChainStepKind, KindColumn)
+        ->setText(KindName(ChainStepKind) + QStringLiteral(" (trin)"));
 
     Plot1 = new TProgressPlotView(this);
     Plot1->setObjectName(QStringLiteral("Plot1"));
@@ -135,16 +146,26 @@ TProgressDlg::TProgressDlg(ProgressKeeper& keeper, std::function<std::pair<int, 
     resize(std::min(820, available.width() * 9 / 10), std::min(620, available.height() * 9 / 10));
 }
 
+QString TProgressDlg::MemoryText() const
+{
+    if (!FKeeper.Remembering())
+        return QStringLiteral("Tallene gælder kun denne kørsel. Slå »Husk min fremgang« til i "
+                              "menuen Træning, så gemmes din fremgang til næste gang.");
+    if (!FKeeper.StoreFault().isEmpty())
+        return QStringLiteral("Fremgangen gemmes ikke: %1 Tallene gælder kun denne kørsel.")
+            .arg(FKeeper.StoreFault());
+    const QString allTime = QStringLiteral("Tallene »i alt« tæller alle dine svar.");
+    if (!FKeeper.SettingsFault().isEmpty())
+        return QStringLiteral("Fremgangen gemmes, men %1 %2").arg(FKeeper.SettingsFault(), allTime);
+    return QStringLiteral("Fremgangen gemmes. ") + allTime;
+}
+
 void TProgressDlg::Refresh()
 {
-    const bool remembering = FKeeper.Remembering();
-    LbHukommelse->setText(
-        remembering
-            ? QStringLiteral("Fremgangen gemmes. Tallene \"i alt\" tæller alle dine svar.")
-            : QStringLiteral("Tallene gælder kun denne kørsel. Slå \"Husk min fremgang\" til i "
-                             "menuen Træning, så gemmes din fremgang til næste gang."));
-    const auto run = FKeeper.RunTotals();
+    // Read first: reading is what may find that the history cannot be kept.
     const auto allTime = FKeeper.AllTimeTotals();
+    LbHukommelse->setText(MemoryText());
+    const auto run = FKeeper.RunTotals();
     for (int column : {AllAnswered, AllRight, AllPercent})
         TabelTyper->setColumnHidden(column, !allTime.has_value());
     for (int kind = 0; kind < KindCount; ++kind) {
@@ -160,9 +181,7 @@ void TProgressDlg::Refresh()
         const QList<bool> marks = FKeeper.LastMarks(kind);
         QTableWidgetItem* markItem = TabelTyper->item(kind, MarksColumn);
         markItem->setText(Marks(marks));
-        markItem->setData(
-            Qt::AccessibleTextRole,
-            QStringLiteral("%1 rigtige af de seneste %2").arg(marks.count(true)).arg(marks.size()));
+        markItem->setData(Qt::AccessibleTextRole, MarksSpoken(marks));
     }
     const QDate today = Now().toLocalTime().date();
     Plot1->SetShares(today, FKeeper.DailyShares(today.addDays(-(PlotDays - 1))));
@@ -179,9 +198,22 @@ void TProgressDlg::BtEksportClick()
                                         QStringLiteral("CSV-filer (*.csv)"));
     if (path.isEmpty())
         return;
+    // A device, a pipe or a folder is never replaced by the export, not
+    // even when the student confirmed that the name may be overwritten.
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) && !target.isFile()) {
+        ShowMessageBox({QStringLiteral("Fejl"),
+                        QStringLiteral("%1 er ikke en almindelig fil. Historikken kan kun "
+                                       "eksporteres til en almindelig fil; vælg et andet navn.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        QMessageBox::Critical, QMessageBox::Ok});
+        return;
+    }
+    // Written beside the target and renamed over it at the end, so a failed
+    // export leaves the old file whole and no half-written one.
+    const QByteArray csv = HistoryCsv(FKeeper.History());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(HistoryCsv(FKeeper.History())) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
         ShowMessageBox({QStringLiteral("Fejl"),
                         QStringLiteral("Historikken kan ikke gemmes i %1.")
                             .arg(QDir::toNativeSeparators(path)),

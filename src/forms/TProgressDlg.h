@@ -34,6 +34,9 @@ public:
     void BtSletClick();
 
 private:
+    // What is kept and, when memory is on but something is not, why.
+    QString MemoryText() const;
+
     ProgressKeeper& FKeeper;
     std::function<std::pair<int, int>()> FCounters;
 };

@@ -7,6 +7,7 @@
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
 #include "exercise/StudentAnswer.h"
+#include "forms/Accessibility.h"
 #include "forms/Fabout.h"
 #include "forms/FormControls.h"
 #include "forms/FormFonts.h"
@@ -45,6 +46,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 QString SoundFolderRight;
@@ -171,8 +173,9 @@ void TStevnaroForm::CreateMenu()
     FTrainingMenu = bar->addMenu(QStringLiteral("T&ræning"));
     Traening1 = FTrainingMenu->menuAction();
     Traening1->setObjectName(QStringLiteral("Traening1"));
-    SkrivSelv1 = MakeAction(FTrainingMenu, "SkrivSelv1", QStringLiteral("Skriv selv kursen"));
+    SkrivSelv1 = MakeAction(FTrainingMenu, "SkrivSelv1", QStringLiteral("&Skriv selv kursen"));
     SkrivSelv1->setCheckable(true);
+    SkrivSelv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     ProevIgen1 = MakeAction(FTrainingMenu, "ProevIgen1", QStringLiteral("&Prøv igen"));
     ProevIgen1->setCheckable(true);
     HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
@@ -229,6 +232,7 @@ void TStevnaroForm::CreateControls()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 0, 603, 307);
     Image1->setPixmap(QPixmap::fromImage(LoadRawImage(QStringLiteral(":/pictures/worldmap.raw"))));
+    Image1->setAccessibleName(QStringLiteral("Verdenskort"));
 
     Label3 = new TVerdictLabel(client);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -269,6 +273,8 @@ void TStevnaroForm::CreateControls()
     LbSatning = MakeLabel(Panel1, "LbSatning", QRect(0, 64, 65, 16));
     LbStromValue = MakeLabel(Panel1, "LbStromValue", QRect(110, 64, 90, 16));
     Label2 = MakeLabel(Panel1, "Label2", QRect(4, 80, 196, 16), QString(49, QLatin1Char('-')));
+    // Read aloud it is 49 times "minus".
+    HideFromScreenReaders(Label2);
     FAnswerButtons = new QWidget(Panel1);
     FAnswerButtons->setObjectName(QStringLiteral("AnswerButtons"));
     FAnswerButtons->setGeometry(111, 96, 89, 57);
@@ -315,9 +321,20 @@ void TStevnaroForm::CreateControls()
     Bevel2 = new TBevel(Panel2);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     Bevel2->setGeometry(0, 208, 209, 9);
-    LbForklaring = MakeLabel(Panel2, "LbForklaring", QRect(0, 220, 208, 80));
+    // Set off from "&Ny" and "&Hjælp" beside it by the style's spacing.
+    int gap =
+        style()->combinedLayoutSpacing(QSizePolicy::PushButton, QSizePolicy::Label, Qt::Horizontal);
+    if (gap < 0)
+        gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    LbForklaring = MakeLabel(Panel2, "LbForklaring", QRect(gap, 220, 208 - gap, 80));
     LbForklaring->setWordWrap(true);
     LbForklaring->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    FAnnouncer = new TAnnouncer(client);
+
+    // The sketch panel reaches the bottom of the window, so the explanation's
+    // last line is not cut off below the panel's designed 300 pixels.
+    client->installEventFilter(this);
 
     setTabOrder(BtNy, BtMinus);
     setTabOrder(BtMinus, BtPlus);
@@ -464,6 +481,7 @@ void TStevnaroForm::EdSvarEnter()
     const std::optional<int> course = ParseCourse(EdSvar->text());
     if (!course) {
         LbSvarBesked->setText(CourseInputMessage());
+        FAnnouncer->Announce(CourseInputMessage());
         return;
     }
     Answer(JudgeAnswer(FExercise, *course, AnswerMode::Typed));
@@ -496,6 +514,7 @@ void TStevnaroForm::Answer(const StudentAnswer& answer)
         ShowWrong();
     }
     ShowExplanation(answer);
+    FAnnouncer->Announce(Label3->text() + QLatin1Char(' ') + LbForklaring->accessibleName());
     if (!CheckBox1->isChecked())
         ShowSketchPanel();
     PaintBox1->repaint();
@@ -520,6 +539,7 @@ void TStevnaroForm::OfferSecondTry(const StudentAnswer& answer)
     lines << QStringLiteral("Prøv igen: skriv kursen en gang til. Kun dit første svar tæller.");
     LbForklaring->setText(lines.join(QLatin1Char('\n')));
     SetAccessibleText(LbForklaring, lines.join(QLatin1Char(' ')));
+    FAnnouncer->Announce(Label3->text() + QLatin1Char(' ') + LbForklaring->accessibleName());
     EdSvar->clear();
     EdSvar->setFocus();
     FProgress->RefreshWindow();
@@ -675,8 +695,13 @@ void TStevnaroForm::BtIndstilClick()
 {
     if (Created(IndstilDlg).Run() != DialogResult::Ok)
         return;
-    // A confirmed choice replaces an unanswered first exercise in the count;
-    // an answered one stays counted, or posed would fall below answered.
+    PoseForChosenTypes();
+}
+
+void TStevnaroForm::PoseForChosenTypes()
+{
+    // An answered first exercise stays counted, or posed would fall below
+    // answered.
     if (FAsked == 1 && !BtMinus->isHidden())
         FAsked = 0;
     NewExercise();
@@ -709,6 +734,17 @@ void TStevnaroForm::BitBtn1Click()
         RequestHelpContents();
     else
         RequestHelpTopic(topic);
+}
+
+void TStevnaroForm::HelpForFocus()
+{
+    const QWidget* focused = focusWidget();
+    if (focused == BtIndstil)
+        RequestHelpTopic(9);
+    else if (focused == BtMinus || focused == BtPlus || (focused != nullptr && focused == EdSvar))
+        BitBtn1Click();
+    else
+        RequestHelpTopic(2);
 }
 
 void TStevnaroForm::Statistik1Click()
@@ -793,6 +829,9 @@ void TStevnaroForm::keyPressEvent(QKeyEvent* event)
             if (answerable)
                 BtMinus->click();
             return;
+        case Qt::Key_F1:
+            HelpForFocus();
+            return;
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             // Enter presses the focused button, else the default one.
@@ -809,6 +848,10 @@ void TStevnaroForm::keyPressEvent(QKeyEvent* event)
 
 bool TStevnaroForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        Panel2->resize(Panel2->width(), std::max(300, centralWidget()->height()));
+        LbForklaring->resize(LbForklaring->width(), Panel2->height() - LbForklaring->y());
+    }
     if (watched == EdSvar && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

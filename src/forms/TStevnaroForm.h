@@ -14,6 +14,7 @@ class QLineEdit;
 class QMenu;
 class QPainter;
 class QPushButton;
+class TAnnouncer;
 class TBevel;
 class TCanvas;
 class TChainForm;
@@ -100,6 +101,9 @@ public:
     void Hjlp2Click();
     void Indhold1Click();
     void BitBtn1Click();
+    // F1: the rule of the exercise on show from the answer controls, the
+    // choice of types from "&Tilpas", the use of the program elsewhere.
+    void HelpForFocus();
     void Statistik1Click();
     void SkrivSelv1Click();
     void EdSvarEnter();
@@ -109,6 +113,10 @@ public:
 
     // The training menu's memory and progress commands.
     TProgressControl* Progress() const { return FProgress; }
+    ExerciseType ExerciseTypeOnShow() const { return FExercise.FExerciseType; }
+    // A new exercise after the choice of types changed; an unanswered first
+    // exercise is replaced in the count.
+    void PoseForChosenTypes();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -162,6 +170,8 @@ private:
     // BtMinus, whose hidden state means "answered".
     QWidget* FAnswerButtons = nullptr;
     TProgressControl* FProgress = nullptr;
+    // Tells screen readers the verdict and every input message as they come.
+    TAnnouncer* FAnnouncer = nullptr;
     // Created when first opened, so start-up does not grow.
     TChainForm* FChainForm = nullptr;
     TOwnTaskForm* FOwnTaskForm = nullptr;

@@ -26,6 +26,8 @@ struct AnswerRecord {
     // The chain step's name ("Sejl.K.rv."); empty for the eight types.
     QString stepName;
     int givenCourse = 0;
+    // The factor as the student saw it: "Strøm(SV)", "dv.ø.", or a chain
+    // step's givens.
     QString factorText;
     // A chain step can round a fraction (the current triangle).
     double correction = 0;

@@ -42,15 +42,16 @@ void ProgressKeeper::SetRemembering(bool on, const KeptSettings& settings)
     if (on == FRemembering)
         return;
     FRemembering = on;
+    FStoreFailed = false;
+    FStoreFault.clear();
+    FSettingsFault.clear();
     if (on) {
-        FStoreFailed = false;
         SettingsChanged(settings);
     } else {
         FStore.Close();
         FBoxesLoaded = false;
         if (!WriteMemoryOff(FSettingsPath))
-            Fault(QStringLiteral("indstillingerne kan ikke skrives til %1.")
-                      .arg(QDir::toNativeSeparators(FSettingsPath)));
+            SettingsFailed();
     }
 }
 
@@ -59,9 +60,24 @@ void ProgressKeeper::SettingsChanged(const KeptSettings& settings)
     if (!FRemembering)
         return;
     QDir().mkpath(QFileInfo(FSettingsPath).absolutePath());
-    if (!WriteKeptSettings(FSettingsPath, settings))
-        Fault(QStringLiteral("indstillingerne kan ikke skrives til %1.")
-                  .arg(QDir::toNativeSeparators(FSettingsPath)));
+    if (WriteKeptSettings(FSettingsPath, settings))
+        FSettingsFault.clear();
+    else
+        SettingsFailed();
+}
+
+void ProgressKeeper::SettingsFailed()
+{
+    FSettingsFault = QStringLiteral("indstillingerne kan ikke skrives til %1.")
+                         .arg(QDir::toNativeSeparators(FSettingsPath));
+    Fault(FSettingsFault);
+}
+
+void ProgressKeeper::StoreFailed()
+{
+    FStoreFailed = true;
+    FStoreFault = FStore.LastError();
+    Fault(FStoreFault);
 }
 
 void ProgressKeeper::DeleteStored()
@@ -98,8 +114,7 @@ bool ProgressKeeper::StoreReady()
     if (FStore.IsOpen())
         return true;
     if (!FStore.Open()) {
-        FStoreFailed = true;
-        Fault(FStore.LastError());
+        StoreFailed();
         return false;
     }
     if (!FBoxesLoaded) {
@@ -112,10 +127,8 @@ bool ProgressKeeper::StoreReady()
 
 void ProgressKeeper::Record(const AnswerRecord& record)
 {
-    if (StoreReady() && !FStore.Record(record)) {
-        FStoreFailed = true;
-        Fault(FStore.LastError());
-    }
+    if (StoreReady() && !FStore.Record(record))
+        StoreFailed();
     FRun.append(record);
     if (record.kind >= 0 && record.kind < 8)
         FBoxes.Answer(record.kind, record.right);
@@ -181,10 +194,8 @@ QList<AnswerRecord> ProgressKeeper::History()
 
 void ProgressKeeper::ClearHistory()
 {
-    if (StoreReady() && !FStore.Clear()) {
-        FStoreFailed = true;
-        Fault(FStore.LastError());
-    }
+    if (StoreReady() && !FStore.Clear())
+        StoreFailed();
     FRun.clear();
     FBoxes = LeitnerBoxes();
 }

@@ -42,6 +42,12 @@ public:
     // The first storage fault of the run as "Din fremgang kan ikke gemmes:
     // ..."; empty afterwards and when there was none.
     QString TakeFault();
+    // Why the history is not being kept although memory is on, such as
+    // "filen er låst af et andet program."; empty while it is kept.
+    QString StoreFault() const { return FStoreFault; }
+    // Why the switches could not be written, such as "indstillingerne kan
+    // ikke skrives til ..."; empty while they can.
+    QString SettingsFault() const { return FSettingsFault; }
 
     std::array<Tally, KindCount> RunTotals() const;
     // Nothing without memory, or when the history cannot be read.
@@ -58,14 +64,18 @@ public:
 
 private:
     bool StoreReady();
+    void StoreFailed();
+    void SettingsFailed();
     void Fault(const QString& reason);
 
     QString FDataFolder;
     QString FSettingsPath;
     bool FRemembering = false;
     ProgressStore FStore;
-    // A store that failed stays shut for the rest of the run.
+    // A store that failed stays shut until memory is switched on again.
     bool FStoreFailed = false;
+    QString FStoreFault;
+    QString FSettingsFault;
     bool FBoxesLoaded = false;
     QString FPendingFault;
     bool FFaultTold = false;

@@ -2,12 +2,15 @@
 // its daily sums, reading totals, marks and shares back.
 #include "progress/ProgressStore.h"
 
+#include "exercise/ExerciseTexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QVariant>
 #include <atomic>
 
@@ -38,29 +41,40 @@ bool IsCorrupt(const QSqlError& error)
     return code == SqliteCorrupt || code == SqliteNotADatabase;
 }
 
-QString Reason(const QSqlError& error)
+// Less than this left and a failed write is taken for a full disk: a row
+// and its journal need a few pages.
+constexpr qint64 FullDiskMargin = 64 * 1024;
+
+// The folder itself, or the nearest one above it that exists.
+QString ExistingFolder(const QString& folder)
 {
-    switch (PrimaryCode(error)) {
-    case SqliteBusy:
-    case SqliteLocked:
-        return QStringLiteral("filen er låst af et andet program.");
-    case SqliteReadOnly:
-        return QStringLiteral("filen eller mappen er skrivebeskyttet.");
-    case SqliteFull:
-        return QStringLiteral("disken er fuld.");
-    case SqliteIoError:
-        return QStringLiteral("der skete en fejl ved skrivning til disken.");
-    case SqliteCantOpen:
-        return QStringLiteral("filen kan ikke åbnes.");
-    default:
-        return QStringLiteral("databasen svarede \"%1\".").arg(error.databaseText());
-    }
+    QFileInfo info(folder);
+    while (!info.exists() && !info.isRoot() && info.absoluteFilePath() != info.absolutePath())
+        info.setFile(info.absolutePath());
+    return info.absoluteFilePath();
+}
+
+bool DiskFull(const QString& folder)
+{
+    const QStorageInfo storage(ExistingFolder(folder));
+    return storage.isValid() && storage.bytesAvailable() < FullDiskMargin;
+}
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
 }
 
 QString NewConnectionName()
 {
     static std::atomic<int> next{0};
     return QStringLiteral("stevnaro-progress-%1").arg(next++);
+}
+
+QSqlError Failed(const QSqlError& error)
+{
+    // Some drivers leave the type unset on a failed pragma.
+    return error.isValid() ? error : QSqlError(QString(), QString(), QSqlError::UnknownError);
 }
 
 // Version 1 kept only button answers of the eight types.
@@ -70,6 +84,62 @@ bool MigrateFromVersion1(QSqlQuery& query)
                QStringLiteral("ALTER TABLE answers ADD COLUMN step TEXT NOT NULL DEFAULT ''")) &&
            query.exec(
                QStringLiteral("ALTER TABLE answers ADD COLUMN mode INTEGER NOT NULL DEFAULT 0"));
+}
+
+// Versions 1 and 2 kept only the factor's direction ("SV", "ø."); the rows
+// of the eight types get the text the panel showed ("Strøm(SV)", "dv.ø.").
+// A chain step kept nothing, and nothing can be rebuilt for it.
+QSqlError FactorTextsAsShown(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT DISTINCT exercise_type, factor_text FROM answers "
+                                   "WHERE exercise_type BETWEEN 0 AND 7")))
+        return Failed(query.lastError());
+    QList<std::pair<int, QString>> shown;
+    while (query.next())
+        shown.append({query.value(0).toInt(), query.value(1).toString()});
+    if (!query.prepare(QStringLiteral(
+            "UPDATE answers SET factor_text = ? WHERE exercise_type = ? AND factor_text = ?")))
+        return Failed(query.lastError());
+    for (const auto& [kind, direction] : shown) {
+        ExerciseState exercise;
+        exercise.FExerciseType = static_cast<ExerciseType>(kind);
+        exercise.FFactorText = direction;
+        query.addBindValue(TextsFor(exercise).factor);
+        query.addBindValue(kind);
+        query.addBindValue(direction);
+        if (!query.exec())
+            return Failed(query.lastError());
+    }
+    return {};
+}
+
+// The columns of our tables, in order, as each version of the layout has
+// them; version 0 is a file with nothing in it yet.
+QStringList ExpectedLayout(int version)
+{
+    const QString answers1 = QStringLiteral("answers:id,time,exercise_type,given_course,"
+                                            "factor_text,correction,right_course,answer,is_right");
+    if (version == 1)
+        return {answers1};
+    return {answers1 + QStringLiteral(",step,mode"),
+            QStringLiteral("daily:day,line,answered,correct"),
+            QStringLiteral("totals:exercise_type,answered,correct")};
+}
+
+// What the file holds, read without changing a byte: each table with its
+// columns, in the form ExpectedLayout gives.
+bool ReadLayout(QSqlQuery& query, QStringList& layout)
+{
+    if (!query.exec(QStringLiteral("SELECT m.name || ':' || (SELECT group_concat(name, ',') FROM "
+                                   "(SELECT name FROM pragma_table_info(m.name) ORDER BY cid)) "
+                                   "FROM sqlite_master AS m WHERE m.type = 'table' AND m.name NOT "
+                                   "LIKE 'sqlite\\_%' ESCAPE '\\' "
+                                   "ORDER BY m.name")))
+        return false;
+    while (query.next())
+        layout.append(query.value(0).toString());
+    return true;
 }
 
 const QString CreateTable = QStringLiteral(
@@ -108,38 +178,47 @@ const QString SummaryStatements[] = {
              DailyLine.arg(QStringLiteral("new.exercise_type"))),
 };
 
-QSqlError Failed(const QSqlError& error)
-{
-    // Some drivers leave the type unset on a failed pragma.
-    return error.isValid() ? error : QSqlError(QString(), QString(), QSqlError::UnknownError);
-}
-
-// Reads the layout's version and brings it up to the current one; an
-// invalid error when all went well.
-QSqlError UpgradeSchema(QSqlDatabase& db, QSqlQuery& query, int& version)
+// Reads the layout's version and, when the file is ours, brings it up to
+// the current one; an invalid error when all went well. Nothing is written
+// to a file of a newer version or with a layout that is not ours.
+QSqlError UpgradeSchema(QSqlDatabase& db, QSqlQuery& query, int& version, bool& foreign)
 {
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return Failed(query.lastError());
     version = query.value(0).toInt();
     if (version > ProgressStore::SchemaVersion)
         return {};
-    // Survives a killed program; only a power cut can lose the last answers.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
-        !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+    QStringList layout;
+    if (!ReadLayout(query, layout))
+        return Failed(query.lastError());
+    const QStringList expected = version == 0 ? QStringList() : ExpectedLayout(version);
+    if (layout != expected) {
+        foreign = true;
+        return {};
+    }
+    // A rollback journal: each answer is in the file itself once written,
+    // so nothing hangs on a journal file that someone may delete while the
+    // program runs. Older files were kept in WAL mode.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=DELETE")))
         return Failed(query.lastError());
     if (version == ProgressStore::SchemaVersion)
         return {};
     if (!db.transaction())
         return Failed(db.lastError());
-    bool ok = version == 0 ? query.exec(CreateTable) : MigrateFromVersion1(query);
-    for (const QString& statement : SummaryStatements)
-        ok = ok && query.exec(statement);
-    ok = ok &&
-         query.exec(QStringLiteral("PRAGMA user_version = %1").arg(ProgressStore::SchemaVersion));
-    if (!ok) {
-        const QSqlError error = query.lastError();
+    bool ok = version == 0 ? query.exec(CreateTable) : true;
+    if (ok && version == 1)
+        ok = MigrateFromVersion1(query);
+    if (ok && version < 2) {
+        for (const QString& statement : SummaryStatements)
+            ok = ok && query.exec(statement);
+    }
+    QSqlError error = ok ? FactorTextsAsShown(db) : Failed(query.lastError());
+    if (!error.isValid() &&
+        !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(ProgressStore::SchemaVersion)))
+        error = Failed(query.lastError());
+    if (error.isValid()) {
         db.rollback();
-        return Failed(error);
+        return error;
     }
     if (!db.commit())
         return Failed(db.lastError());
@@ -191,13 +270,61 @@ bool ProgressStore::FailWith(const QSqlError& error)
     if (!IsCorrupt(error))
         return Fail(Reason(error));
     Close();
-    SetAside();
+    SetAside(QStringLiteral("filen var beskadiget og er gemt som %1."));
     return false;
 }
 
-// The broken file and its journal keep their contents under a new name, so
+QString ProgressStore::Reason(const QSqlError& error) const
+{
+    const int code = PrimaryCode(error);
+    switch (code) {
+    case SqliteBusy:
+    case SqliteLocked:
+        return QStringLiteral("filen er låst af et andet program.");
+    case SqliteReadOnly:
+    case SqliteIoError:
+    case SqliteFull:
+    case SqliteCantOpen:
+        break;
+    default:
+        return QStringLiteral("databasen meldte en uventet fejl (SQLite-kode %1).").arg(code);
+    }
+    // SQLite's code often hides the cause: a journal that cannot be made in
+    // a read-only folder is "cannot open", a full disk at open an I/O error.
+    if (DiskFull(FFolder))
+        return QStringLiteral("disken er fuld.");
+    if (!QFileInfo(FFolder).isWritable())
+        return QStringLiteral("mappen %1 er skrivebeskyttet.").arg(Native(FFolder));
+    const QFileInfo file(FilePath());
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("filen %1 er skrivebeskyttet.").arg(Native(FilePath()));
+    switch (code) {
+    case SqliteReadOnly:
+        return QStringLiteral("filen eller mappen er skrivebeskyttet.");
+    case SqliteFull:
+        return QStringLiteral("disken er fuld.");
+    case SqliteIoError:
+        return QStringLiteral("der skete en fejl ved skrivning til disken.");
+    default:
+        return QStringLiteral("filen %1 kan ikke åbnes.").arg(Native(FilePath()));
+    }
+}
+
+QString ProgressStore::FolderFault() const
+{
+    if (DiskFull(FFolder))
+        return QStringLiteral("disken er fuld.");
+    const QFileInfo above(ExistingFolder(FFolder));
+    if (above.isDir() && !above.isWritable())
+        return QStringLiteral("mappen %1 er skrivebeskyttet.")
+            .arg(Native(above.absoluteFilePath()));
+    return QStringLiteral("mappen %1 kan ikke oprettes.").arg(Native(FFolder));
+}
+
+// The file and its journals keep their contents under a new name, so
 // nothing the student did is lost and the next run starts a fresh file.
-void ProgressStore::SetAside()
+// reason says why, with the new name for %1.
+void ProgressStore::SetAside(const QString& reason)
 {
     const QString stem =
         FilePath() + QStringLiteral(".beskadiget-") + QDate::currentDate().toString(Qt::ISODate);
@@ -205,17 +332,16 @@ void ProgressStore::SetAside()
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = stem + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(FilePath(), aside)) {
-        FError = QStringLiteral("%1 er beskadiget og kan ikke flyttes til side.")
-                     .arg(QDir::toNativeSeparators(FilePath()));
+        FError = QStringLiteral("%1 kan ikke bruges og kan ikke flyttes til side.")
+                     .arg(Native(FilePath()));
         return;
     }
-    for (const char* journal : {"-wal", "-shm"}) {
+    for (const char* journal : {"-journal", "-wal", "-shm"}) {
         const QString name = FilePath() + QLatin1String(journal);
         if (QFileInfo::exists(name))
             QFile::rename(name, aside + QLatin1String(journal));
     }
-    FError = QStringLiteral("filen var beskadiget og er gemt som %1.")
-                 .arg(QDir::toNativeSeparators(aside));
+    FError = reason.arg(Native(aside));
 }
 
 bool ProgressStore::Open()
@@ -223,9 +349,21 @@ bool ProgressStore::Open()
     if (IsOpen())
         return true;
     FError.clear();
+    const bool fresh = !QFileInfo::exists(FilePath());
+    if (OpenFile())
+        return true;
+    // A file this open made and could not set up is no history.
+    if (fresh) {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(FilePath() + QLatin1String(suffix));
+    }
+    return false;
+}
+
+bool ProgressStore::OpenFile()
+{
     if (!QDir().mkpath(FFolder))
-        return Fail(
-            QStringLiteral("mappen %1 kan ikke oprettes.").arg(QDir::toNativeSeparators(FFolder)));
+        return Fail(FolderFault());
     FConnection = NewConnectionName();
     QSqlError error;
     {
@@ -260,13 +398,20 @@ bool ProgressStore::PrepareSchema()
     // Every query is gone before a failure closes the connection.
     QSqlError error;
     int version = 0;
+    bool foreign = false;
     {
         QSqlDatabase db = QSqlDatabase::database(FConnection, false);
         QSqlQuery query(db);
-        error = UpgradeSchema(db, query, version);
+        error = UpgradeSchema(db, query, version, foreign);
     }
     if (version > SchemaVersion)
         return Fail(QStringLiteral("filen er gemt af en nyere udgave af Stevnaro."));
+    if (foreign) {
+        Close();
+        SetAside(
+            QStringLiteral("filen indeholdt ikke en historik fra Stevnaro og er gemt som %1."));
+        return false;
+    }
     if (error.isValid())
         return FailWith(error);
     return true;
@@ -276,7 +421,7 @@ bool ProgressStore::Record(const AnswerRecord& record)
 {
     if (!IsOpen())
         return false;
-    // A single statement is its own transaction: the row is in the journal
+    // A single statement is its own transaction: the row is in the file
     // before the answer's verdict is painted.
     FInsert->bindValue(0, record.time.toMSecsSinceEpoch());
     FInsert->bindValue(1, record.kind);

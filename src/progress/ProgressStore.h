@@ -1,5 +1,5 @@
 // The history of answers in an SQLite file: one row per answer, written at
-// the answer. A fault closes the store and says why once; it never deletes.
+// the answer. A fault closes the store and says why; it never deletes history.
 #pragma once
 
 #include "progress/AnswerRecord.h"
@@ -16,7 +16,7 @@ class QSqlQuery;
 class ProgressStore
 {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     static const QString FileName;
 
     // The file lives in folder; nothing is touched before Open().
@@ -28,8 +28,9 @@ public:
     QString FilePath() const;
 
     // Creates the folder and the file as needed and brings an older layout
-    // up to date. A corrupt file is renamed aside first. False, with
-    // LastError(), when the history cannot be kept.
+    // up to date. A corrupt file, or one with a layout that is not ours, is
+    // renamed aside unchanged. False, with LastError(), when the history
+    // cannot be kept; a file made by a failed open is removed again.
     bool Open();
     bool IsOpen() const;
     void Close();
@@ -50,10 +51,13 @@ public:
     QList<AnswerRecord> AllRecords();
 
 private:
+    bool OpenFile();
     bool Fail(const QString& reason);
     bool FailWith(const QSqlError& error);
+    QString Reason(const QSqlError& error) const;
+    QString FolderFault() const;
     bool PrepareSchema();
-    void SetAside();
+    void SetAside(const QString& reason);
 
     QString FFolder;
     QString FConnection;

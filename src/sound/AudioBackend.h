@@ -1,19 +1,20 @@
 // The sound layer's working part: decodes a wave file with libsndfile to
-// 16-bit PCM in memory and plays it through a QAudioSink on the default
-// output device without holding the caller up. Each play gets a stream of its
-// own, released as soon as the sound has been heard.
+// 16-bit PCM in memory and plays it through a GStreamer pipeline of its own
+// without holding the caller up. Every play connects to the sound server
+// afresh, so sound comes back whenever the server does, and its stream goes
+// as soon as the sound has been heard.
 #pragma once
 
 #include "sound/SoundBackend.h"
 
-#include <QAudioFormat>
-#include <QBuffer>
 #include <QObject>
 #include <memory>
+#include <vector>
 
-class QAudioSink;
+struct TDecodedSound;
+class TPlayback;
 
-// A QObject for the sink's queued state signal and the drain timer.
+// A QObject, so that a play's end reaches the GUI thread as a queued call.
 class TAudioBackend final : public QObject, public TSoundBackend
 {
     Q_OBJECT
@@ -22,25 +23,28 @@ public:
     TAudioBackend();
     ~TAudioBackend() override;
 
+    void SetPlayEndedHandler(PlayEndedHandler handler) override;
     bool Open(const QString& fileName, int& code, QString& message) override;
     void Play(int& code, QString& message) override;
     void Close() override;
     bool IsPlaying() const override;
 
 private:
-    bool Decode(const QString& fileName, int& code, QString& message);
-    // Ends the stream once the sound has left the server, after Idle.
-    void ReleaseAfterDrain(quint64 play);
-    void ReleaseSink();
+    // Tells the GUI thread that a play has ended.
+    friend class TPlayback;
 
-    QAudioFormat m_format;
-    QBuffer m_buffer;
-    // The stream of the sound that plays now, if any. A new one for every
-    // play: a reused sink asks the server for less at every start until it
-    // writes nothing at all, and a fresh one also finds a server that has
-    // come back.
-    std::unique_ptr<QAudioSink> m_sink;
-    // Numbers the plays, so that a late signal from an earlier stream is
-    // told apart from the present one.
+    bool Decode(const QString& fileName, int& code, QString& message);
+    void StopPlayback();
+    void PlaybackEnded(quint64 play, int code, const QString& message);
+
+    std::shared_ptr<const TDecodedSound> m_sound;
+    // The play that sounds now, if any; it is dropped on the GUI thread once
+    // its stream is gone.
+    std::shared_ptr<TPlayback> m_playback;
+    // Plays whose thread may still be tearing a pipeline down.
+    std::vector<std::shared_ptr<TPlayback>> m_playbacks;
+    // Numbers the plays, so that a late end of an earlier play is told apart
+    // from the present one.
     quint64 m_play = 0;
+    PlayEndedHandler m_playEnded;
 };

@@ -12,6 +12,11 @@ EMediaPlayerError::EMediaPlayerError(int code, const QString& message)
 
 TMediaPlayer::TMediaPlayer(QObject* parent) : QObject(parent) {}
 
+TMediaPlayer::TMediaPlayer(TSoundBackendFactory* factory, QObject* parent)
+    : QObject(parent), m_factory(factory)
+{
+}
+
 TMediaPlayer::~TMediaPlayer()
 {
     Close();
@@ -22,12 +27,14 @@ void TMediaPlayer::Open()
     Close();
     RecordError(0, QString());
     if (!m_backend) {
-        TSoundBackendFactory* factory = SoundBackendFactory();
+        TSoundBackendFactory* factory = m_factory != nullptr ? m_factory : SoundBackendFactory();
         // Without the sound layer nothing can be heard; Play records that
         // as it records a missing device.
         if (factory == nullptr)
             return;
         m_backend = factory->CreateBackend();
+        m_backend->SetPlayEndedHandler(
+            [this](int code, const QString& message) { RecordError(code, message); });
     }
     int code = 0;
     QString message;

@@ -2,9 +2,12 @@
 // the sounds in the samples by their loudness.
 #include "helpers/SinkRecorder.h"
 
+#include "helpers/ChildProcess.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QTest>
 #include <QtEndian>
 #include <cstdlib>
 
@@ -14,6 +17,29 @@ namespace
 // test sounds' peaks.
 constexpr int SoundThreshold = 1000;
 constexpr int WaitMs = 5000;
+
+struct Stretch {
+    qsizetype first;
+    qsizetype last;
+};
+
+// The stretches of sound in samples, parted by at least gapMs of silence.
+QList<Stretch> Stretches(const QByteArray& samples, int gapMs)
+{
+    const qsizetype count = samples.size() / 2;
+    const qsizetype gap = qsizetype(gapMs) * SinkRecorder::Rate / 1000;
+    QList<Stretch> stretches;
+    for (qsizetype i = 0; i < count; ++i) {
+        const int sample = qFromLittleEndian<qint16>(samples.constData() + 2 * i);
+        if (std::abs(sample) < SoundThreshold)
+            continue;
+        if (stretches.isEmpty() || i - stretches.last().last > gap)
+            stretches.append({i, i});
+        else
+            stretches.last().last = i;
+    }
+    return stretches;
+}
 
 QString DefaultSink()
 {
@@ -51,11 +77,17 @@ int SinkRecorder::PlayingStreams()
     return int(pactl.readAllStandardOutput().count(ownProcess));
 }
 
+SinkRecorder::SinkRecorder()
+{
+    EndWithParent(m_recorder);
+}
+
 bool SinkRecorder::Start()
 {
     const QString sink = DefaultSink();
     if (sink.isEmpty())
         return false;
+    m_samples.clear();
     m_recording.start();
     m_recorder.start(QStringLiteral("parec"),
                      {QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
@@ -64,21 +96,45 @@ bool SinkRecorder::Start()
     return m_recorder.waitForStarted(WaitMs) && m_recorder.waitForReadyRead(WaitMs);
 }
 
+bool SinkRecorder::WaitForSounds(int count, int gapMs, int timeoutMs)
+{
+    const qsizetype gap = qsizetype(gapMs) * Rate / 1000;
+    return QTest::qWaitFor(
+        [this, count, gapMs, gap] {
+            m_samples += m_recorder.readAllStandardOutput();
+            QList<Stretch> stretches = Stretches(m_samples, gapMs);
+            if (!stretches.isEmpty() && m_samples.size() / 2 - stretches.last().last <= gap)
+                stretches.removeLast();
+            return stretches.size() >= count;
+        },
+        timeoutMs);
+}
+
+bool SinkRecorder::WaitForSoundToBegin(int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [this] {
+            m_samples += m_recorder.readAllStandardOutput();
+            return !Stretches(m_samples, 0).isEmpty();
+        },
+        timeoutMs);
+}
+
 QByteArray SinkRecorder::Stop()
 {
     // An idle null sink hands its monitor up to two seconds at a time, so
     // the last sound may still be on its way.
     const qint64 wanted = (m_recording.elapsed() - 100) * Rate / 1000 * 2;
-    QByteArray samples;
     QElapsedTimer waiting;
     waiting.start();
-    while (samples.size() < wanted && waiting.elapsed() < WaitMs) {
+    m_samples += m_recorder.readAllStandardOutput();
+    while (m_samples.size() < wanted && waiting.elapsed() < WaitMs) {
         m_recorder.waitForReadyRead(100);
-        samples += m_recorder.readAllStandardOutput();
+        m_samples += m_recorder.readAllStandardOutput();
     }
     m_recorder.terminate();
     m_recorder.waitForFinished(WaitMs);
-    return samples + m_recorder.readAllStandardOutput();
+    return m_samples + m_recorder.readAllStandardOutput();
 }
 
 SinkRecorder::~SinkRecorder()
@@ -91,24 +147,8 @@ SinkRecorder::~SinkRecorder()
 
 QList<int> SinkRecorder::Sounds(const QByteArray& samples, int gapMs)
 {
-    const qsizetype count = samples.size() / 2;
-    const qsizetype gap = qsizetype(gapMs) * Rate / 1000;
     QList<int> sounds;
-    qsizetype start = -1;
-    qsizetype last = -1;
-    for (qsizetype i = 0; i < count; ++i) {
-        const int sample = qFromLittleEndian<qint16>(samples.constData() + 2 * i);
-        if (std::abs(sample) < SoundThreshold)
-            continue;
-        if (start >= 0 && i - last > gap) {
-            sounds.append(int((last - start + 1) * 1000 / Rate));
-            start = -1;
-        }
-        if (start < 0)
-            start = i;
-        last = i;
-    }
-    if (start >= 0)
-        sounds.append(int((last - start + 1) * 1000 / Rate));
+    for (const Stretch& stretch : Stretches(samples, gapMs))
+        sounds.append(int((stretch.last - stretch.first + 1) * 1000 / Rate));
     return sounds;
 }

@@ -25,6 +25,13 @@ public:
 
     // Starts recording and returns once the monitor delivers samples.
     bool Start();
+    // Waits, taking events meanwhile, until the recording holds count
+    // sounds that have each been followed by gapMs of silence; false when
+    // timeoutMs passes first.
+    bool WaitForSounds(int count, int gapMs, int timeoutMs);
+    // Waits, taking events meanwhile, until a sound has begun to come in;
+    // false when timeoutMs passes first.
+    bool WaitForSoundToBegin(int timeoutMs);
     // Stops recording, once everything played until now has come in, and
     // returns the samples.
     QByteArray Stop();
@@ -33,12 +40,13 @@ public:
     // stretches are parted by at least gapMs of silence.
     static QList<int> Sounds(const QByteArray& samples, int gapMs);
 
-    SinkRecorder() = default;
+    SinkRecorder();
     SinkRecorder(const SinkRecorder&) = delete;
     SinkRecorder& operator=(const SinkRecorder&) = delete;
     ~SinkRecorder();
 
 private:
     QProcess m_recorder;
+    QByteArray m_samples;
     QElapsedTimer m_recording;
 };

@@ -1,0 +1,100 @@
+// The web edition's figures in headless chromium on this machine: the
+// first exercise on screen from navigation, with a cold cache over
+// localhost and from the service worker; one answer to its painted verdict;
+// and the size of everything but the sounds and the map, compressed.
+// Run through scripts/web.sh bench [rounds].
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { readdir, readFile } from 'node:fs/promises';
+import { join, relative } from 'node:path';
+import { installed, launch, open } from '../../web/tests/harness.mjs';
+
+const rounds = Number(process.argv[2] ?? 15);
+const site = process.env.STEVNARO_SITE;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const figure = (values) =>
+  `median ${median(values).toFixed(1)} ms, min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)}`;
+
+// The page marks the moment its first exercise has been painted.
+const shownAt = (page) =>
+  page.evaluate(async () => {
+    while (performance.getEntriesByName('stevnaro-shown').length === 0) {
+      await new Promise((frame) => requestAnimationFrame(frame));
+    }
+    return performance.getEntriesByName('stevnaro-shown')[0].startTime;
+  });
+
+async function files(folder) {
+  const found = [];
+  for (const entry of await readdir(folder, { withFileTypes: true })) {
+    const path = join(folder, entry.name);
+    if (entry.isDirectory()) found.push(...(await files(path)));
+    else found.push(path);
+  }
+  return found;
+}
+
+const browser = await launch();
+try {
+  const cold = [];
+  const worker = [];
+  for (let round = 0; round < rounds; ++round) {
+    const visit = await open(browser);
+    await visit.page.goto(visit.server.url);
+    cold.push(await shownAt(visit.page));
+    await installed(visit.page);
+    await visit.page.reload();
+    worker.push(await shownAt(visit.page));
+    await visit.close();
+  }
+
+  const visit = await open(browser);
+  await visit.load();
+  // From the click to the frame after the verdict was drawn.
+  const verdicts = await visit.page.evaluate(async (count) => {
+    const times = [];
+    for (let answer = 0; answer < count; ++answer) {
+      document.getElementById('BtNy').click();
+      await new Promise((frame) => requestAnimationFrame(frame));
+      const start = performance.now();
+      document.getElementById('BtMinus').click();
+      await new Promise((frame) => requestAnimationFrame(frame));
+      await new Promise((painted) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = painted;
+        channel.port2.postMessage(0);
+      });
+      times.push(performance.now() - start);
+    }
+    return times;
+  }, rounds * 4);
+  await visit.close();
+
+  let gzip = 0;
+  let brotli = 0;
+  let raw = 0;
+  const sizes = [];
+  for (const path of await files(site)) {
+    const name = relative(site, path);
+    if (name.startsWith('sounds/') || name === 'worldmap.png') continue;
+    const bytes = await readFile(path);
+    const zipped = gzipSync(bytes, { level: 9 }).length;
+    const squeezed = brotliCompressSync(bytes, {
+      params: { [constants.BROTLI_PARAM_QUALITY]: 11 },
+    }).length;
+    raw += bytes.length;
+    gzip += zipped;
+    brotli += squeezed;
+    sizes.push(`  ${name}: ${bytes.length} B, gzip ${zipped} B, brotli ${squeezed} B`);
+  }
+
+  console.log(`First exercise shown, cold cache (${rounds}): ${figure(cold)}`);
+  console.log(`First exercise shown, service worker (${rounds}): ${figure(worker)}`);
+  console.log(`Answer to painted verdict (${verdicts.length}): ${figure(verdicts)}`);
+  console.log(
+    `Site without sounds and map: ${raw} B, gzip -9 ${gzip} B (${(gzip / 1024).toFixed(1)} KiB), brotli ${brotli} B`,
+  );
+  console.log(sizes.sort().join('\n'));
+} finally {
+  await browser.close();
+}

@@ -1,0 +1,60 @@
+// The page's start: loads the core, wires the four screens and follows the
+// address's #screen, and registers the service worker for offline use.
+import loadCore from '../stevnaro-core.js';
+import { ExerciseScreen } from './exercise.js';
+import { ChainScreen } from './chain.js';
+import { ProgressScreen } from './progress.js';
+import { HelpScreen } from './help.js';
+import { Memory } from './memory.js';
+import { VerdictSound } from './sound.js';
+
+const Screens = ['oevelse', 'kaede', 'fremgang', 'hjaelp'];
+
+function showScreen(name) {
+  const shown = Screens.includes(name) ? name : Screens[0];
+  for (const screen of Screens) {
+    document.getElementById(screen).hidden = screen !== shown;
+    const link = document.querySelector(`a[data-screen="${screen}"]`);
+    if (screen === shown) link.setAttribute('aria-current', 'page');
+    else link.removeAttribute('aria-current');
+  }
+  return shown;
+}
+
+async function start() {
+  const core = await loadCore();
+  core.Randomize();
+  const memory = await Memory.open();
+  const sound = new VerdictSound(core);
+  const help = new HelpScreen(core);
+  const progress = new ProgressScreen(core, memory);
+  const exercise = new ExerciseScreen(core, { sound, memory, progress, help });
+  const chain = new ChainScreen(core, { memory, progress });
+  progress.follow(exercise, chain);
+  await exercise.start();
+
+  const screens = { oevelse: exercise, kaede: chain, fremgang: progress, hjaelp: help };
+  const follow = () => {
+    // "#hjaelp-4" is the help screen at topic 4.
+    const name = showScreen(location.hash.slice(1).split('-')[0]);
+    screens[name].shown?.(location.hash);
+  };
+  window.addEventListener('hashchange', follow);
+  // F1 opens the help on the topic of the screen on show, as on the desktop.
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'F1') return;
+    event.preventDefault();
+    const shown = Screens.find((screen) => !document.getElementById(screen).hidden);
+    const topic = shown === 'oevelse' ? exercise.helpTopic() : document.getElementById(shown).dataset.help;
+    location.hash = topic ? `hjaelp-${topic}` : 'hjaelp';
+  });
+  document.getElementById('indlaeser').remove();
+  follow();
+  document.documentElement.dataset.ready = 'yes';
+  requestAnimationFrame(() => performance.mark('stevnaro-shown'));
+}
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js');
+}
+start();

@@ -1,0 +1,106 @@
+// Fremgang: this visit's answers per exercise type, and with "Husk min
+// fremgang" on, all time from the browser's own database, the plot of the
+// last 30 days, export as CSV and deleting. The figures, the plot and the
+// file are the core's; this screen only gathers the answers.
+const $ = (id) => document.getElementById(id);
+
+function element(name, text) {
+  const made = document.createElement(name);
+  if (text !== undefined) made.textContent = text;
+  return made;
+}
+
+export class ProgressScreen {
+  constructor(core, memory) {
+    this.core = core;
+    this.memory = memory;
+    this.run = [];
+    $('HuskFremgang1').checked = memory.on;
+    $('HuskFremgang1').addEventListener('change', () => this.switchMemory());
+    $('BtEksport').addEventListener('click', () => this.export());
+    $('BtSlet').addEventListener('click', () => this.deleteHistory());
+  }
+
+  follow(exercise, chain) {
+    this.exercise = exercise;
+    exercise.onAnswer((record) => this.answered([record]));
+    chain.onChecked((records) => this.answered(records));
+  }
+
+  async answered(records) {
+    this.run.push(...records);
+    await this.memory.record(records);
+    if (!$('fremgang').hidden) await this.refresh();
+  }
+
+  shown() {
+    return this.refresh();
+  }
+
+  async switchMemory() {
+    if ($('HuskFremgang1').checked) {
+      await this.memory.switchOn(this.exercise.settings());
+    } else {
+      await this.memory.switchOff();
+    }
+    $('HuskFremgang1').checked = this.memory.on;
+    await this.refresh();
+  }
+
+  async refresh() {
+    const history = this.memory.on ? await this.memory.history() : null;
+    const view = this.core.ProgressView(this.run, history, Date.now());
+    $('LbHukommelse').textContent = this.memory.fault || view.memoryLine;
+    const table = element('table');
+    table.id = 'TabelTyper';
+    table.append(element('caption', view.tableName));
+    const head = table.createTHead().insertRow();
+    for (const name of view.columns) {
+      const cell = element('th', name);
+      cell.scope = 'col';
+      head.append(cell);
+    }
+    const body = table.createTBody();
+    for (const row of view.rows) {
+      const line = body.insertRow();
+      row.cells.forEach((text, column) => {
+        const cell = element(column === 0 ? 'th' : 'td', text);
+        if (column === 0) cell.scope = 'row';
+        line.append(cell);
+      });
+      const marks = line.lastElementChild;
+      marks.setAttribute('aria-label', row.marksName);
+    }
+    const wrap = element('div');
+    wrap.className = 'progress-table';
+    wrap.append(table);
+    const parts = [wrap];
+    if (view.plot) {
+      const figure = element('figure');
+      figure.className = 'plot';
+      figure.innerHTML = view.plot;
+      figure.firstElementChild.setAttribute('role', 'img');
+      figure.firstElementChild.setAttribute('aria-label', view.plotName);
+      parts.push(figure);
+    }
+    parts.push(element('p', view.gradeLine));
+    $('FremgangIndhold').replaceChildren(...parts);
+    $('BtEksport').hidden = !this.memory.on;
+    $('BtSlet').hidden = !this.memory.on;
+  }
+
+  async export() {
+    const csv = this.core.HistoryCsv(await this.memory.history());
+    const link = element('a');
+    link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+    link.download = this.core.ExportFileName(Date.now());
+    link.click();
+    URL.revokeObjectURL(link.href);
+  }
+
+  async deleteHistory() {
+    if (!window.confirm(this.core.DeleteHistoryQuestion())) return;
+    await this.memory.clearHistory();
+    await this.refresh();
+  }
+}

@@ -1,0 +1,57 @@
+// Puts the site together in one folder of static files: the page, its
+// scripts, the core compiled to WebAssembly, the help file, the map, the
+// sounds, and a service worker that lists every one of them.
+// Usage: node assemble.mjs <repository> <folder with stevnaro-core.*> <site>
+import { createHash } from 'node:crypto';
+import { copyFile, mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { dirname, join, relative } from 'node:path';
+
+const [repository, coreFolder, site] = process.argv.slice(2);
+const web = join(repository, 'web');
+
+// Site path -> source file.
+const files = new Map([
+  ['index.html', join(web, 'index.html')],
+  ['style.css', join(web, 'style.css')],
+  ['manifest.webmanifest', join(web, 'manifest.webmanifest')],
+  ['icon.svg', join(repository, 'resources/stevnaro-icon.svg')],
+  ['worldmap.png', join(repository, 'resources/worldmap.png')],
+  ['STEVNARO.HLP', join(repository, 'resources/help/STEVNARO.HLP')],
+  ['stevnaro-core.js', join(coreFolder, 'stevnaro-core.js')],
+  ['stevnaro-core.wasm', join(coreFolder, 'stevnaro-core.wasm')],
+]);
+for (const name of await readdir(join(web, 'js'))) {
+  if (name.endsWith('.js')) files.set(`js/${name}`, join(web, 'js', name));
+}
+// The verdict sounds, as the desktop finds them: j*.wav right, n*.wav wrong.
+const sounds = { right: [], wrong: [] };
+for (const name of (await readdir(join(repository, 'sounds'))).sort()) {
+  const kind = /^j.*\.wav$/i.test(name) ? 'right' : /^n.*\.wav$/i.test(name) ? 'wrong' : null;
+  if (!kind) continue;
+  sounds[kind].push(`sounds/${name}`);
+  files.set(`sounds/${name}`, join(repository, 'sounds', name));
+}
+
+await rm(site, { recursive: true, force: true });
+const hash = createHash('sha256');
+for (const [path, source] of [...files].sort()) {
+  const target = join(site, path);
+  await mkdir(dirname(target), { recursive: true });
+  await copyFile(source, target);
+  hash.update(path).update(await readFile(source));
+}
+const soundList = JSON.stringify(sounds);
+await writeFile(join(site, 'sounds.json'), soundList);
+hash.update(soundList);
+
+// A new build gets a new cache, so a returning student gets the new files.
+const version = hash.digest('hex').slice(0, 16);
+const kept = ['./', 'sounds.json', ...[...files.keys()].sort()];
+const worker = await readFile(join(web, 'sw.js'), 'utf8');
+await writeFile(
+  join(site, 'sw.js'),
+  `const SiteVersion = ${JSON.stringify(version)};\n` +
+    `const SiteFiles = ${JSON.stringify(kept, null, 1)};\n` +
+    worker,
+);
+console.log(`Stevnaro: ${kept.length} filer i ${relative(process.cwd(), site) || '.'}`);
