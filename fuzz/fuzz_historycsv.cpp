@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         record.rightCourse = input.Int();
         record.answer = input.Int();
         record.right = input.Byte() % 2 == 1;
-        record.mode = static_cast<RecordMode>(input.Byte() % 3);
+        record.mode = static_cast<AnswerMode>(input.Byte() % 3);
         records.append(record);
     }
 
