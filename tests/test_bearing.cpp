@@ -5,10 +5,14 @@
 #include "exercise/Bearing.h"
 #include "support/Random.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 Q_DECLARE_METATYPE(BearingDirection)
 Q_DECLARE_METATYPE(DeviationColumn)
+Q_DECLARE_METATYPE(BearingTask)
 
 namespace
 {
@@ -22,6 +26,37 @@ int Apart(int a, int b)
 {
     const int turn = ((a - b) % 360 + 360) % 360;
     return std::min(turn, 360 - turn);
+}
+
+int SignedNumber(QString text)
+{
+    return text.replace(QChar(0x2212), QLatin1Char('-')).toInt();
+}
+
+QString HelpText()
+{
+    QFile file(QDir(qEnvironmentVariable("STEVNARO_SOURCE_DIR"))
+                   .filePath(QStringLiteral("resources/help/STEVNARO.HLP")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The table the help's bearing examples use, with its St.K.mv. column
+// checked against the other two.
+DeviationCurve HelpTable(const QString& html)
+{
+    static const QRegularExpression table(
+        QStringLiteral("<table class=\"bearing-table\"[^>]*>(.*?)</table>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression row(
+        QStringLiteral("<td>(\\d{3})°</td><td>([+−]?\\d+)°</td><td>(\\d{3})°</td>"));
+    std::vector<DeviationRow> rows;
+    for (const QRegularExpressionMatch& match : row.globalMatch(table.match(html).captured(1))) {
+        const DeviationRow parsed{match.captured(1).toInt(), SignedNumber(match.captured(2))};
+        if (MagneticCourseOfRow(parsed) != match.captured(3).toInt())
+            return {};
+        rows.push_back(parsed);
+    }
+    return MakeCurve(rows);
 }
 
 BearingTask Task(BearingDirection direction, int heading, int given, int variation)
@@ -199,6 +234,56 @@ private slots:
         QCOMPARE(QString::fromStdString(marks[1].mistake.message), secondMistake);
         QCOMPARE(marks[1].right, secondRight);
         QCOMPARE(marks[1].followsSlip, !marks[0].right);
+    }
+
+    // The worked examples in the help: the answers shown are the solver's.
+    void helpExamples_data()
+    {
+        QTest::addColumn<BearingTask>("task");
+        QTest::addColumn<QString>("body");
+        const QString html = HelpText();
+        QVERIFY(!html.isEmpty());
+        const DeviationCurve table = HelpTable(html);
+        QCOMPARE(table.rows.size(), std::size_t{8});
+        static const QRegularExpression example(
+            QStringLiteral("<table class=\"bearing-example\"([^>]*)>(.*?)</table>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression attribute(QStringLiteral("data-(\\w+)=\"([^\"]*)\""));
+        QSet<BearingDirection> directions;
+        for (const QRegularExpressionMatch& match : example.globalMatch(html)) {
+            QHash<QString, QString> data;
+            for (const QRegularExpressionMatch& pair : attribute.globalMatch(match.captured(1)))
+                data.insert(pair.captured(1), pair.captured(2));
+            BearingTask task;
+            task.direction = data.value("direction") == QStringLiteral("kompas")
+                                 ? BearingDirection::ChartToCompass
+                                 : BearingDirection::CompassToChart;
+            task.heading = data.value("heading").toInt();
+            task.givenBearing = data.value("bearing").toInt();
+            task.variation = SignedNumber(data.value("variation"));
+            task.table = table;
+            directions.insert(task.direction);
+            QTest::addRow("heading %03d, bearing %03d", task.heading, task.givenBearing)
+                << task << match.captured(2);
+        }
+        QCOMPARE(directions.size(), 2);
+    }
+
+    void helpExamples()
+    {
+        QFETCH(BearingTask, task);
+        QFETCH(QString, body);
+        static const QRegularExpression answer(
+            QStringLiteral("<span class=\"answer\">(\\d{3})°</span>"));
+        QList<int> shown;
+        for (const QRegularExpressionMatch& match : answer.globalMatch(body))
+            shown.append(match.captured(1).toInt());
+        QList<int> solved;
+        for (const BearingStepSolution& step : SolveBearing(task))
+            solved.append(step.course);
+        QCOMPARE(shown, solved);
+        QVERIFY(body.contains(
+            QStringLiteral("St.K.dv. %1").arg(task.heading, 3, 10, QLatin1Char('0'))));
     }
 
     void generatedTaskShowsTheTrap()

@@ -176,7 +176,7 @@ void TestHelp::opensTopic_data()
     QTest::newRow("deviation") << 7 << QStringLiteral("7");
     QTest::newRow("exercise types") << 9 << QStringLiteral("9");
     QTest::newRow("whole chain") << 15 << QStringLiteral("15");
-    QTest::newRow("statistics") << 16 << QStringLiteral("16");
+    QTest::newRow("statistics") << 19 << QStringLiteral("19");
 }
 
 void TestHelp::opensTopic()

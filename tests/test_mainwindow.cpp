@@ -643,7 +643,7 @@ private slots:
             dialog->reject();
         });
         form().Statistik1->trigger();
-        QCOMPARE(anchor, QStringLiteral("16"));
+        QCOMPARE(anchor, QStringLiteral("19"));
         QVERIFY(HelpViewerWindow()->Browser->toPlainText().contains(
             QStringLiteral("Statistik og karakter")));
         SetHelpFileOverride(QString());

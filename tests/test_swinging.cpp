@@ -4,7 +4,18 @@
 #include "exercise/Swinging.h"
 #include "support/Random.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+
+namespace
+{
+int SignedNumber(QString text)
+{
+    return text.replace(QChar(0x2212), QLatin1Char('-')).toInt();
+}
+} // namespace
 
 class TestSwinging : public QObject
 {
@@ -65,6 +76,34 @@ private slots:
         QCOMPARE(mark.right, right);
         QCOMPARE(mark.isRight, answer == right);
         QCOMPARE(QString::fromStdString(mark.mistake), mistake);
+    }
+
+    // The help's worked example: every row's deviation is the one the
+    // program finds.
+    void helpExample()
+    {
+        QFile file(QDir(qEnvironmentVariable("STEVNARO_SOURCE_DIR"))
+                       .filePath(QStringLiteral("resources/help/STEVNARO.HLP")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        static const QRegularExpression example(
+            QStringLiteral("<table class=\"swinging-example\" data-true=\"(\\d+)\" "
+                           "data-variation=\"([-\\d]+)\"[^>]*>(.*?)</table>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch match = example.match(html);
+        QVERIFY(match.hasMatch());
+        SwingingTask task;
+        task.trueBearing = match.captured(1).toInt();
+        task.variation = SignedNumber(match.captured(2));
+        static const QRegularExpression row(QStringLiteral(
+            "<td>(\\d{3})°</td><td>(\\d{3})°</td><td><span class=\"answer\">([+−]?\\d+)°</span>"));
+        int rows = 0;
+        for (const QRegularExpressionMatch& line : row.globalMatch(match.captured(3))) {
+            const SwingingRow swung{line.captured(1).toInt(), line.captured(2).toInt()};
+            QCOMPARE(RowDeviation(task, swung), SignedNumber(line.captured(3)));
+            ++rows;
+        }
+        QCOMPARE(rows, 8);
     }
 
     void generatedRows()

@@ -177,12 +177,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("minus");
         QTest::addColumn<QString>("answered");
-        QTest::addRow("right, plain") << "130" << false << "Du svarede 130°.";
-        QTest::addRow("right, degree sign and spaces") << " 130° " << false << "Du svarede 130°.";
-        QTest::addRow("wrong, the other candidate") << "116" << true << "Du svarede 116°.";
-        QTest::addRow("wrong, leading zeros") << "0045" << true << "Du svarede 045°.";
+        // A typed answer also names the slip it came from, where it knows one.
+        QTest::addColumn<QString>("mistake");
+        const QString side = QStringLiteral("Du har rettet til den forkerte side: strømmen sætter "
+                                            "mod bagbord, så fra søkort mod kompas holdes op mod "
+                                            "strømmen, mod styrbord.");
+        QTest::addRow("right, plain") << "130" << false << "Du svarede 130°." << QString();
+        QTest::addRow("right, degree sign and spaces")
+            << " 130° " << false << "Du svarede 130°." << QString();
+        QTest::addRow("wrong, the other candidate") << "116" << true << "Du svarede 116°." << side;
+        QTest::addRow("wrong, leading zeros") << "0045" << true << "Du svarede 045°." << QString();
         QTest::addRow("right, more leading zeros than twenty")
-            << "000000000000000000000130" << false << "Du svarede 130°.";
+            << "000000000000000000000130" << false << "Du svarede 130°." << QString();
     }
     void typedAnswerEndsLikeTheButton()
     {
@@ -216,7 +222,11 @@ private slots:
         QVERIFY(typed.sketchShown && button.sketchShown);
         QCOMPARE(typed.sketch, button.sketch);
         QTEST(typed.explanation.first(), "answered");
-        QCOMPARE(typed.explanation.mid(1), button.explanation.mid(1));
+        QFETCH(QString, mistake);
+        QStringList rest = typed.explanation.mid(1);
+        if (!mistake.isEmpty())
+            QCOMPARE(rest.takeFirst(), mistake);
+        QCOMPARE(rest, button.explanation.mid(1));
         QVERIFY(form().BtMinus->isHidden());
         QVERIFY(field()->isHidden());
     }

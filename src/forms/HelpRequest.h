@@ -16,6 +16,10 @@ constexpr int Variation = 6;
 constexpr int Deviation = 7;
 constexpr int ExerciseTypes = 9;
 constexpr int WholeChain = 15;
+constexpr int Bearings = 16;
+constexpr int Swinging = 17;
+constexpr int OwnTask = 18;
+constexpr int Statistics = 19;
 } // namespace HelpTopic
 
 // Opens the help viewer on the topic with the given context number.

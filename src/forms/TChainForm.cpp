@@ -4,11 +4,13 @@
 
 #include "desktop/CoreTypes.h"
 #include "desktop/PainterCanvas.h"
+#include "exercise/ChainMistakes.h"
 #include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
 #include "forms/Accessibility.h"
 #include "forms/FormControls.h"
 #include "forms/HelpRequest.h"
+#include "forms/TBearingPanel.h"
 #include "forms/TPaintBox.h"
 #include "sketch/ChainSketch.h"
 #include "support/Colours.h"
@@ -32,9 +34,6 @@
 
 namespace
 {
-// Darker than the drill's green, so the mark reads at 4.5:1 on the window.
-const QColor RightColor(0, 112, 0);
-const QColor WrongColor(192, 0, 0);
 constexpr int TableHalves = 2;
 constexpr int TableRowsPerHalf = DeviationTableRows / TableHalves;
 // The worked chain's width beside the other panels.
@@ -136,6 +135,7 @@ void TChainForm::PlacePanels(bool stacked)
         FRightColumn->layout()->removeWidget(panel);
     }
     FPanels->removeWidget(FRightColumn);
+    FPanels->removeWidget(PnPejling);
     PbSkitse->setFixedSize(ChainSketchWidth, ChainSketchHeight);
     if (stacked) {
         // One column, the worked chain as wide as the sketch.
@@ -143,6 +143,7 @@ void TChainForm::PlacePanels(bool stacked)
             const bool ownWidth = panels[row] == FTableBox || panels[row] == PbSkitse;
             FPanels->addWidget(panels[row], row, 0, ownWidth ? Qt::AlignLeft : Qt::Alignment());
         }
+        FPanels->addWidget(PnPejling, 1, 0, static_cast<int>(panels.size()) - 1, 1);
         FRightColumn->hide();
         LbGennemregning->setFixedWidth(ChainSketchWidth);
     } else {
@@ -156,13 +157,16 @@ void TChainForm::PlacePanels(bool stacked)
         column->addWidget(FDirectionBox);
         column->addWidget(FWorkedBox, 1);
         FPanels->addWidget(FRightColumn, 0, 2, 3, 1);
+        FPanels->addWidget(PnPejling, 0, 0, 3, 2);
         FRightColumn->show();
         LbGennemregning->setFixedWidth(WorkedWidth);
     }
     // A panel that changed parents is hidden until shown again, and a
     // hidden panel would not count in the measuring.
+    const bool bearing = RbPejling->isChecked();
     for (QWidget* panel : panels)
-        panel->show();
+        panel->setVisible(!bearing || !FChainParts.contains(panel));
+    PnPejling->setVisible(bearing);
     MeasureNow();
 }
 
@@ -227,6 +231,9 @@ void TChainForm::CreateControls()
     RbTilKompas->setChecked(true);
     directionLayout->addWidget(RbTilKompas);
     directionLayout->addWidget(RbTilSoekort);
+    RbPejling = new QRadioButton(QStringLiteral("&Pejling"), direction);
+    RbPejling->setObjectName(QStringLiteral("RbPejling"));
+    directionLayout->addWidget(RbPejling);
     directionLayout->addStretch();
 
     FGivensBox = new QGroupBox(QStringLiteral("Givet"), content);
@@ -257,7 +264,7 @@ void TChainForm::CreateControls()
         field->installEventFilter(this);
     }
     LbBesked = MakeLabel(answers, QStringLiteral("LbBesked"));
-    SetColor(LbBesked, WrongColor);
+    SetColor(LbBesked, ToQt(MarkWrong));
     LbBesked->setWordWrap(true);
     answersLayout->addWidget(LbBesked, ChainStepCount, 0, 1, 3);
     // Marks and the message come and go without moving anything.
@@ -333,6 +340,11 @@ void TChainForm::CreateControls()
     PbSkitse->setAccessibleName(QStringLiteral("Skitse af kæden"));
     PbSkitse->OnPaint = [this](QPainter& painter) { PbSkitsePaint(painter); };
 
+    // A bearing task takes the place of the chain's panels.
+    PnPejling = new TBearingPanel(content);
+    PnPejling->hide();
+    FChainParts = {FGivensBox, FAnswersBox, FTableBox, FWorkedBox, PbSkitse};
+
     PlacePanels(false);
     FScroll->setWidget(content);
     FAnnouncer = new TAnnouncer(content);
@@ -344,6 +356,7 @@ void TChainForm::CreateControls()
     setTabOrder(BtRet, BtNy);
     setTabOrder(BtNy, RbTilKompas);
     setTabOrder(RbTilKompas, RbTilSoekort);
+    setTabOrder(RbTilSoekort, RbPejling);
     setTabOrder(RbTilSoekort, TbDeviation);
     setTabOrder(TbDeviation, LbGennemregning);
 
@@ -357,6 +370,17 @@ void TChainForm::CreateControls()
         if (checked)
             NewChain();
     });
+    connect(RbPejling, &QRadioButton::toggled, this, &TChainForm::ShowBearing);
+}
+
+void TChainForm::ShowBearing()
+{
+    // The bearing panel and the chain's panels differ in size: the window
+    // is fitted again, as after a check.
+    if (FSized)
+        FitScreen(FArea);
+    else
+        PlacePanels(FStacked);
 }
 
 void TChainForm::NewChain()
@@ -444,7 +468,7 @@ void TChainForm::ShowResult(const ChainResult& result)
         const QString mark = ToQt(MarkText(step));
         SetText(LbMaerke[i], mark);
         LbMaerke[i]->setAccessibleName(QStringLiteral("%1 %2").arg(ToQt(step.stepName), mark));
-        SetColor(LbMaerke[i], step.right ? RightColor : WrongColor);
+        SetColor(LbMaerke[i], ToQt(step.right ? MarkRight : MarkWrong));
         EdKurs[i]->setReadOnly(true);
         EdKurs[i]->setAccessibleDescription(
             QStringLiteral("Dit svar %1. %2").arg(ToQt(FormatCourse(step.answer)), mark));
@@ -453,7 +477,13 @@ void TChainForm::ShowResult(const ChainResult& result)
     for (const QLabel* mark : LbMaerke)
         marks.append(mark->accessibleName());
     FAnnouncer->Announce(marks.join(QStringLiteral(". ")));
-    const QStringList worked = ToQt(WorkedChain(FChain));
+    // The mistakes named first, then the right working.
+    QStringList worked;
+    for (const std::string& line : ChainMistakeLines(FChain, result))
+        worked << QString::fromStdString(line);
+    if (!worked.isEmpty())
+        worked << QString();
+    worked << ToQt(WorkedChain(FChain));
     LbGennemregning->setText(worked.join(QLatin1Char('\n')));
     const ChainSketchLayout layout = LayOutChainSketch(FChain, SolveChain(FChain));
     QStringList legend;
@@ -500,7 +530,7 @@ bool TChainForm::eventFilter(QObject* watched, QEvent* event)
 void TChainForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        RequestHelpTopic(HelpTopic::WholeChain);
+        RequestHelpTopic(RbPejling->isChecked() ? HelpTopic::Bearings : HelpTopic::WholeChain);
         return;
     }
     // With no default button, Enter on a focused button presses it.

@@ -20,6 +20,7 @@ class QRadioButton;
 class QScrollArea;
 class QTableWidget;
 class TAnnouncer;
+class TBearingPanel;
 class TPaintBox;
 
 class TChainForm : public TStevnaroDialog
@@ -31,6 +32,9 @@ public:
     // Component names, as the handlers and tests know them.
     QRadioButton* RbTilKompas;
     QRadioButton* RbTilSoekort;
+    QRadioButton* RbPejling;
+    // Shown in place of the chain while "Pejling" is chosen.
+    TBearingPanel* PnPejling;
     QList<QLabel*> LbGivet;
     QTableWidget* TbDeviation;
     QList<QLabel*> LbKurs;
@@ -78,6 +82,8 @@ private:
     void FieldReturnPressed(int index);
     void PbSkitsePaint(QPainter& painter);
 
+    void ShowBearing();
+
     QScrollArea* FScroll = nullptr;
     QGridLayout* FPanels = nullptr;
     // The direction over the worked chain, beside the other panels.
@@ -93,6 +99,7 @@ private:
     TAnnouncer* FAnnouncer = nullptr;
 
     Chain FChain;
+    QList<QWidget*> FChainParts;
     bool FChecked = false;
     bool FSized = false;
     int FChains = 0;

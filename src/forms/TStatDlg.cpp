@@ -16,9 +16,6 @@ TStatDlg* StatDlg = nullptr;
 namespace
 {
 
-// The help's section "Statistik og karakter".
-constexpr int StatisticsHelpTopic = 16;
-
 QPushButton* CreateButton(QWidget* parent, const char* name, const QString& caption,
                           QStyle::StandardPixmap picture, int top)
 {
@@ -86,7 +83,7 @@ TStatDlg::TStatDlg(QWidget* parent) : TStevnaroDialog(parent)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { End(DialogResult::Ok); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { End(DialogResult::Cancel); });
-    connect(HelpBtn, &QPushButton::clicked, this, [] { RequestHelpTopic(StatisticsHelpTopic); });
+    connect(HelpBtn, &QPushButton::clicked, this, [] { RequestHelpTopic(HelpTopic::Statistics); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         BitBtn1Click();
         End(DialogResult::Retry);

@@ -22,9 +22,11 @@
 #include "forms/TChainForm.h"
 #include "forms/TIndstilDlg.h"
 #include "forms/TMapLabel.h"
+#include "forms/TOwnTaskForm.h"
 #include "forms/TPaintBox.h"
 #include "forms/TStatDlg.h"
 #include "forms/TStopDlg.h"
+#include "forms/TSwingingForm.h"
 #include "forms/TVerdictLabel.h"
 #include "forms/VerdictSound.h"
 #include "sketch/ExerciseSketch.h"
@@ -170,8 +172,12 @@ void TStevnaroForm::CreateMenu()
     SkrivSelv1 = MakeAction(FTrainingMenu, "SkrivSelv1", QStringLiteral("&Skriv selv kursen"));
     SkrivSelv1->setCheckable(true);
     SkrivSelv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    ProevIgen1 = MakeAction(FTrainingMenu, "ProevIgen1", QStringLiteral("&Prøv igen"));
+    ProevIgen1->setCheckable(true);
     HeleKaeden1 = MakeAction(FTrainingMenu, "HeleKaeden1", QStringLiteral("Hele &kæden..."));
     HeleKaeden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    EgenOpgave1 = MakeAction(FTrainingMenu, "EgenOpgave1", QStringLiteral("&Egen opgave..."));
+    Omsvajning1 = MakeAction(FTrainingMenu, "Omsvajning1", QStringLiteral("&Omsvajning..."));
     FProgress = new TProgressControl(this, *this, FTrainingMenu);
 
     FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
@@ -195,6 +201,8 @@ void TStevnaroForm::CreateMenu()
     connect(OmStevnaro1, &QAction::triggered, this, &TStevnaroForm::OmStevnaro1Click);
     connect(SkrivSelv1, &QAction::triggered, this, &TStevnaroForm::SkrivSelv1Click);
     connect(HeleKaeden1, &QAction::triggered, this, &TStevnaroForm::HeleKaeden1Click);
+    connect(EgenOpgave1, &QAction::triggered, this, &TStevnaroForm::EgenOpgave1Click);
+    connect(Omsvajning1, &QAction::triggered, this, &TStevnaroForm::Omsvajning1Click);
 }
 
 void TStevnaroForm::CreateControls()
@@ -436,6 +444,7 @@ void TStevnaroForm::PoseExercise(const ExerciseState& exercise)
     Shape1->hide();
 
     FExercise = exercise;
+    FRetrying = false;
     ShowExercise();
     PaintBox1->repaint();
     FAnswerFieldOutdated = true;
@@ -472,25 +481,64 @@ void TStevnaroForm::EdSvarEnter()
 
 void TStevnaroForm::Answer(const StudentAnswer& answer)
 {
+    // Only the first answer to an exercise is kept and counted; a second
+    // try is marked and explained all the same.
+    const bool secondTry = FRetrying;
+    FRetrying = false;
     // Kept before anything is shown, so an answer on screen is on disk.
-    FProgress->RecordAnswer(FExercise, answer.course, answer.right, answer.mode);
+    if (!secondTry)
+        FProgress->RecordAnswer(FExercise, answer.course, answer.right, answer.mode);
+    if (!secondTry && !answer.right && answer.mode == AnswerMode::Typed &&
+        ProevIgen1->isChecked()) {
+        OfferSecondTry(answer);
+        return;
+    }
     BtMinus->hide();
     BtPlus->hide();
     LbRigtigValue->show();
-    if (answer.right)
+    if (answer.right) {
         ShowCorrect();
-    else
+    } else {
         ShowWrong();
+    }
     ShowExplanation(answer);
     FAnnouncer->Announce(Label3->text() + QLatin1Char(' ') + LbForklaring->accessibleName());
     if (!CheckBox1->isChecked())
         ShowSketchPanel();
     PaintBox1->repaint();
-    FSession.Answer(answer.right);
+    if (!secondTry)
+        FSession.Answer(answer.right);
     LbSvarBesked->clear();
     ShowAnswerSlot();
     FProgress->RefreshWindow();
     FProgress->ReportFault();
+}
+
+void TStevnaroForm::OfferSecondTry(const StudentAnswer& answer)
+{
+    FRetrying = true;
+    FSession.Answer(false);
+    ShowWrong();
+    // The mistake is named, the right course not yet.
+    QStringList lines{ToQt(AnsweredLine(answer))};
+    const RecognizedMistake mistake = TypedAnswerMistake(answer);
+    if (mistake.kind != Mistake::None)
+        lines << QString::fromStdString(mistake.message);
+    lines << QStringLiteral("Prøv igen: skriv kursen en gang til. Kun dit første svar tæller.");
+    LbForklaring->setText(lines.join(QLatin1Char('\n')));
+    SetAccessibleText(LbForklaring, lines.join(QLatin1Char(' ')));
+    FAnnouncer->Announce(Label3->text() + QLatin1Char(' ') + LbForklaring->accessibleName());
+    EdSvar().clear();
+    EdSvar().setFocus();
+    FProgress->RefreshWindow();
+    FProgress->ReportFault();
+}
+
+RecognizedMistake TStevnaroForm::TypedAnswerMistake(const StudentAnswer& answer) const
+{
+    return RecognizeMistake(TypedAnswerFacts(FExercise.FExerciseType, TextsFor(FExercise).givenName,
+                                             FExercise.FGivenCourse, FExercise.FRightCourse),
+                            answer.course);
 }
 
 QLineEdit& TStevnaroForm::EdSvar()
@@ -574,8 +622,14 @@ void TStevnaroForm::ShowWrong()
 
 void TStevnaroForm::ShowExplanation(const StudentAnswer& answer)
 {
-    const QStringList lines =
-        QStringList{ToQt(AnsweredLine(answer))} + ToQt(ExplanationFor(FExercise));
+    QStringList lines{ToQt(AnsweredLine(answer))};
+    // A typed answer can show which slip it came from; a button only which side.
+    if (answer.mode == AnswerMode::Typed) {
+        const RecognizedMistake mistake = TypedAnswerMistake(answer);
+        if (mistake.kind != Mistake::None)
+            lines << QString::fromStdString(mistake.message);
+    }
+    lines += ToQt(ExplanationFor(FExercise));
     LbForklaring->setText(lines.join(QLatin1Char('\n')));
     SetAccessibleText(LbForklaring, lines.join(QLatin1Char(' ')));
 }
@@ -756,6 +810,24 @@ ExerciseType TStevnaroForm::DrawEvenly()
 std::pair<int, int> TStevnaroForm::Counters() const
 {
     return {FSession.Asked(), FSession.Correct()};
+}
+
+void TStevnaroForm::EgenOpgave1Click()
+{
+    if (!FOwnTaskForm)
+        FOwnTaskForm = new TOwnTaskForm(this);
+    FOwnTaskForm->show();
+    FOwnTaskForm->raise();
+    FOwnTaskForm->activateWindow();
+}
+
+void TStevnaroForm::Omsvajning1Click()
+{
+    if (!FSwingingForm)
+        FSwingingForm = new TSwingingForm(this);
+    FSwingingForm->show();
+    FSwingingForm->raise();
+    FSwingingForm->activateWindow();
 }
 
 void TStevnaroForm::closeEvent(QCloseEvent* event)

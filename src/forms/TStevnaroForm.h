@@ -3,6 +3,7 @@
 
 #include "exercise/ExerciseSession.h"
 #include "exercise/ExerciseState.h"
+#include "exercise/Mistakes.h"
 #include "forms/ProgressHost.h"
 
 #include <QMainWindow>
@@ -19,6 +20,8 @@ class TAnnouncer;
 class TBevel;
 class TCanvas;
 class TChainForm;
+class TOwnTaskForm;
+class TSwingingForm;
 class TMapLabel;
 class TMediaPlayer;
 class TPaintBox;
@@ -51,7 +54,10 @@ public:
     QAction* Opgavetyper1;
     QAction* Traening1;
     QAction* SkrivSelv1;
+    QAction* ProevIgen1;
     QAction* HeleKaeden1;
+    QAction* EgenOpgave1;
+    QAction* Omsvajning1;
     QAction* Hjlp1;
     QAction* Indhold1;
     QAction* Hjlp2;
@@ -102,6 +108,8 @@ public:
     void SkrivSelv1Click();
     void EdSvarEnter();
     void HeleKaeden1Click();
+    void EgenOpgave1Click();
+    void Omsvajning1Click();
 
     // The training menu's memory and progress commands.
     TProgressControl* Progress() const { return FProgress; }
@@ -146,6 +154,10 @@ private:
     void ShowWrong();
     void ShowVerdict(const QString& text, const QColor& colour);
     void ShowExplanation(const StudentAnswer& answer);
+    // With "Prøv igen" on, a first wrong typed answer names the mistake and
+    // leaves the exercise posed for one more try.
+    void OfferSecondTry(const StudentAnswer& answer);
+    RecognizedMistake TypedAnswerMistake(const StudentAnswer& answer) const;
     // Buttons or the typed field, for the mode and the state of the exercise on show.
     void ShowAnswerSlot();
     // Typed answers' field where the answer buttons stand, made the first
@@ -163,6 +175,8 @@ private:
 
     ExerciseState FExercise;
     ExerciseSession FSession;
+    // A wrong typed answer has been given, and the same exercise waits for a second try.
+    bool FRetrying = false;
     QMenu* FTrainingMenu = nullptr;
     // Holds the answer buttons, so the typed mode can put them away without hiding
     // BtMinus, whose hidden state means "answered".
@@ -176,6 +190,8 @@ private:
     TAnnouncer* FAnnouncer = nullptr;
     // Created when first opened, so start-up does not grow.
     TChainForm* FChainForm = nullptr;
+    TOwnTaskForm* FOwnTaskForm = nullptr;
+    TSwingingForm* FSwingingForm = nullptr;
     QMenu* FHelpMenu = nullptr;
 };
 

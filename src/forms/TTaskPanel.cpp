@@ -1,0 +1,284 @@
+// The panel of a worked task: shows the task, reads the typed values and
+// shows the marks, the named mistakes and the working.
+#include "forms/TTaskPanel.h"
+
+#include "desktop/CoreTypes.h"
+#include "exercise/CourseInput.h"
+#include "support/Colours.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr int MaxGivens = 5;
+constexpr int MaxSteps = 4;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void SetColor(QLabel* label, const QColor& color)
+{
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText, color);
+    label->setPalette(colors);
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString SignedDegrees(int degrees)
+{
+    if (degrees == 0)
+        return QStringLiteral("0°");
+    return QStringLiteral("%1%2°")
+        .arg(degrees < 0 ? QString(QChar(0x2212)) : QStringLiteral("+"))
+        .arg(std::abs(degrees));
+}
+} // namespace
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
+    label->setVisible(!text.isEmpty());
+}
+
+TTaskPanel::TTaskPanel(const QString& countName, QWidget* parent)
+    : QWidget(parent), FCountName(countName)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    auto* givens = new QGroupBox(QStringLiteral("Givet"), this);
+    auto* givensLayout = new QVBoxLayout(givens);
+    for (int i = 0; i < MaxGivens; ++i) {
+        QLabel* label = MakeLabel(givens, QStringLiteral("LbGivet%1").arg(i + 1));
+        // A long given wraps rather than widening the window past the screen.
+        label->setWordWrap(true);
+        label->setMaximumWidth(300);
+        givensLayout->addWidget(label);
+        LbGivet.append(label);
+    }
+    givensLayout->addStretch();
+    grid->addWidget(givens, 0, 0);
+
+    auto* answers = new QGroupBox(QStringLiteral("Find"), this);
+    auto* answersLayout = new QGridLayout(answers);
+    for (int i = 0; i < MaxSteps; ++i) {
+        QLabel* name = MakeLabel(answers, QStringLiteral("LbKurs%1").arg(i + 1));
+        auto* field = new QLineEdit(answers);
+        field->setObjectName(QStringLiteral("EdKurs%1").arg(i + 1));
+        field->setMaxLength(8);
+        field->setFixedWidth(70);
+        name->setBuddy(field);
+        QLabel* mark = MakeLabel(answers, QStringLiteral("LbMaerke%1").arg(i + 1));
+        answersLayout->addWidget(name, i, 0);
+        answersLayout->addWidget(field, i, 1);
+        answersLayout->addWidget(mark, i, 2);
+        LbKurs.append(name);
+        EdKurs.append(field);
+        LbMaerke.append(mark);
+        field->installEventFilter(this);
+    }
+    LbBesked = MakeLabel(answers, QStringLiteral("LbBesked"));
+    SetColor(LbBesked, ToQt(MarkWrong));
+    LbBesked->setWordWrap(true);
+    answersLayout->addWidget(LbBesked, MaxSteps, 0, 1, 3);
+    answersLayout->setColumnMinimumWidth(2, 200);
+    auto* buttons = new QHBoxLayout;
+    BtRet = new QPushButton(QStringLiteral("&Ret"), answers);
+    BtRet->setObjectName(QStringLiteral("BtRet"));
+    BtNy = new QPushButton(QStringLiteral("&Ny"), answers);
+    BtNy->setObjectName(QStringLiteral("BtNy"));
+    for (QPushButton* button : {BtRet, BtNy}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    answersLayout->addLayout(buttons, MaxSteps + 1, 0, 1, 3);
+    LbTaeller = MakeLabel(answers, QStringLiteral("LbTaeller"));
+    answersLayout->addWidget(LbTaeller, MaxSteps + 2, 0, 1, 3);
+    grid->addWidget(answers, 1, 0);
+
+    auto* tableBox = new QGroupBox(QStringLiteral("Deviationstabel"), this);
+    auto* tableLayout = new QVBoxLayout(tableBox);
+    TbDeviation = new QTableWidget(0, 3, tableBox);
+    TbDeviation->setObjectName(QStringLiteral("TbDeviation"));
+    TbDeviation->setAccessibleName(QStringLiteral("Deviationstabel"));
+    TbDeviation->setHorizontalHeaderLabels(
+        {QStringLiteral("St.K.dv."), QStringLiteral("Dev."), QStringLiteral("St.K.mv.")});
+    TbDeviation->verticalHeader()->hide();
+    TbDeviation->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TbDeviation->setSelectionMode(QAbstractItemView::NoSelection);
+    TbDeviation->verticalHeader()->setDefaultSectionSize(20);
+    TbDeviation->horizontalHeader()->setDefaultSectionSize(64);
+    TbDeviation->setFixedWidth(3 * 64 + 2 * TbDeviation->frameWidth() + 18);
+    // Twelve rows in sight; a longer table scrolls.
+    TbDeviation->setMinimumHeight(13 * 20 + 2 * TbDeviation->frameWidth());
+    tableLayout->addWidget(TbDeviation);
+    grid->addWidget(tableBox, 0, 1, 2, 1);
+
+    auto* worked = new QGroupBox(QStringLiteral("Gennemregning"), this);
+    auto* workedLayout = new QVBoxLayout(worked);
+    LbGennemregning = MakeLabel(worked, QStringLiteral("LbGennemregning"));
+    LbGennemregning->setWordWrap(true);
+    LbGennemregning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LbGennemregning->setFixedWidth(340);
+    LbGennemregning->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                             Qt::TextSelectableByKeyboard);
+    workedLayout->addWidget(LbGennemregning);
+    workedLayout->addStretch();
+    grid->addWidget(worked, 0, 2, 2, 1);
+
+    for (int i = 0; i + 1 < MaxSteps; ++i)
+        setTabOrder(EdKurs[i], EdKurs[i + 1]);
+    setTabOrder(EdKurs[MaxSteps - 1], BtRet);
+    setTabOrder(BtRet, BtNy);
+    setTabOrder(BtNy, TbDeviation);
+    setTabOrder(TbDeviation, LbGennemregning);
+
+    connect(BtRet, &QPushButton::clicked, this, &TTaskPanel::BtRetClick);
+    connect(BtNy, &QPushButton::clicked, this, &TTaskPanel::NewRequested);
+    ShowCounts();
+}
+
+void TTaskPanel::ShowTask(const PanelTask& task)
+{
+    FTask = task;
+    FChecked = false;
+    for (qsizetype i = 0; i < LbGivet.size(); ++i)
+        SetLabelText(LbGivet[i], i < static_cast<qsizetype>(task.givens.size())
+                                     ? Text(task.givens[static_cast<std::size_t>(i)])
+                                     : QString());
+    const auto& rows = task.table.rows;
+    TbDeviation->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QStringList cells{ToQt(FormatCourse(rows[i].compassCourse)),
+                                SignedDegrees(rows[i].deviation),
+                                ToQt(FormatCourse(MagneticCourseOfRow(rows[i])))};
+        for (int cell = 0; cell < 3; ++cell) {
+            auto* item = new QTableWidgetItem(cells[cell]);
+            item->setTextAlignment(Qt::AlignCenter);
+            TbDeviation->setItem(static_cast<int>(i), cell, item);
+        }
+    }
+    // One deviation for every heading reads as such.
+    if (rows.size() == 1)
+        TbDeviation->item(0, 0)->setText(QStringLiteral("alle"));
+    TbDeviation->setAccessibleDescription(
+        QStringLiteral("%1 rækker: St.K.dv., deviationen og St.K.mv.").arg(rows.size()));
+
+    for (qsizetype i = 0; i < EdKurs.size(); ++i) {
+        const bool used = i < static_cast<qsizetype>(task.names.size());
+        const QString name = used ? Text(task.names[static_cast<std::size_t>(i)]) : QString();
+        LbKurs[i]->setText(name);
+        LbKurs[i]->setVisible(used);
+        EdKurs[i]->setVisible(used);
+        EdKurs[i]->clear();
+        EdKurs[i]->setReadOnly(false);
+        EdKurs[i]->setAccessibleName(name);
+        EdKurs[i]->setAccessibleDescription(QStringLiteral("Find %1").arg(name));
+        SetLabelText(LbMaerke[i], QString());
+    }
+    SetLabelText(LbBesked, QString());
+    BtRet->setEnabled(true);
+    LbGennemregning->clear();
+    EdKurs[0]->setFocus();
+}
+
+void TTaskPanel::BtRetClick()
+{
+    if (FChecked || !FTask.mark)
+        return;
+    std::vector<int> answers;
+    for (std::size_t i = 0; i < FTask.names.size(); ++i) {
+        QLineEdit* field = EdKurs[static_cast<qsizetype>(i)];
+        const std::optional<int> course = ParseCourse(ToCore(field->text()));
+        if (!course) {
+            SetLabelText(LbBesked, ToQt(CourseInputMessage()));
+            field->setFocus();
+            return;
+        }
+        answers.push_back(*course);
+    }
+    SetLabelText(LbBesked, QString());
+    FChecked = true;
+    const std::vector<StepMark> marks = FTask.mark(answers);
+    bool allRight = true;
+    QStringList mistakes;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const StepMark& step = marks[i];
+        const qsizetype index = static_cast<qsizetype>(i);
+        QString mark;
+        if (!step.right)
+            mark =
+                QStringLiteral("Forkert, rigtigt er %1").arg(ToQt(FormatCourse(step.rightCourse)));
+        else if (step.followsSlip)
+            mark = QStringLiteral("Rigtigt regnet videre fra dit svar");
+        else
+            mark = QStringLiteral("Rigtigt");
+        allRight = allRight && step.right;
+        SetLabelText(LbMaerke[index], mark);
+        LbMaerke[index]->setAccessibleName(QStringLiteral("%1 %2").arg(Text(step.stepName), mark));
+        SetColor(LbMaerke[index], ToQt(step.right ? MarkRight : MarkWrong));
+        EdKurs[index]->setReadOnly(true);
+        EdKurs[index]->setAccessibleDescription(
+            QStringLiteral("Dit svar %1. %2").arg(ToQt(FormatCourse(step.answer)), mark));
+        if (!step.mistake.message.empty())
+            mistakes << QStringLiteral("%1: %2").arg(Text(step.stepName),
+                                                     Text(step.mistake.message));
+    }
+    ++FTasks;
+    if (allRight)
+        ++FTasksRight;
+    QStringList lines = mistakes;
+    if (!lines.isEmpty())
+        lines << QString();
+    for (const std::string& line : FTask.worked)
+        lines << Text(line);
+    LbGennemregning->setText(lines.join(QLatin1Char('\n')));
+    LbGennemregning->setAccessibleName(LbGennemregning->text());
+    BtRet->setEnabled(false);
+    ShowCounts();
+    (BtNy->isVisible() ? static_cast<QWidget*>(BtNy) : LbGennemregning)->setFocus();
+}
+
+void TTaskPanel::ShowCounts()
+{
+    SetLabelText(
+        LbTaeller,
+        QStringLiteral("%1: %2 rigtige af %3").arg(FCountName).arg(FTasksRight).arg(FTasks));
+}
+
+bool TTaskPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in a field moves on, and in the last one checks.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const qsizetype index = EdKurs.indexOf(qobject_cast<QLineEdit*>(watched));
+        if (index >= 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (!FChecked && index + 1 < static_cast<qsizetype>(FTask.names.size()))
+                EdKurs[index + 1]->setFocus();
+            else if (!FChecked)
+                BtRetClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
