@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace
 {
@@ -16,10 +17,10 @@ void NewChain(benchmark::State& state)
 {
     const auto direction = static_cast<ChainDirection>(state.range(0));
     SeedRandom(2024);
-    QImage image(ChainSketchSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(ChainSketchWidth, ChainSketchHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const Chain chain = GenerateChain(direction);
-        const QList<ChainStepSolution> steps = SolveChain(chain);
+        const std::vector<ChainStepSolution> steps = SolveChain(chain);
         benchmark::DoNotOptimize(WorkedChain(chain));
         const ChainSketchLayout layout = LayOutChainSketch(chain, steps);
         PaintOnImage(image, Qt::white,

@@ -3,6 +3,7 @@
 // verdict's Play to its sound at the sound server, which needs a server
 // (scripts/lib/pulse-server.sh starts a private one).
 #include "BenchSetUp.h"
+#include "desktop/CoreTypes.h"
 #include "sound/MediaPlayer.h"
 #include "support/UStringL.h"
 #include "support/ui/Ufiles.h"
@@ -50,7 +51,7 @@ void ListAndDrawRightSound(benchmark::State& state)
             state.SkipWithError("The sound folder was not made in full.");
             break;
         }
-        QString drawn = RandomListItem(names);
+        QString drawn = ToQt(RandomListItem(ToCore(names)));
         benchmark::DoNotOptimize(drawn);
     }
 }
