@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QColor;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -22,6 +23,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry
 // sized to its text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry,
                   const QString& text = QString());
+
+// A plain-text label with its component name, for a layout to place.
+QLabel* MakeLabel(QWidget* parent, const QString& name);
+
+// A label's text in the given colour.
+void SetLabelColour(QLabel* label, const QColor& colour);
+
+// Visible text and accessible name together, so a screen reader reads what
+// is shown; an empty label is hidden, so it reads as nothing at all.
+void SetShownText(QLabel* label, const QString& text);
 
 // Sets a label's text and sizes the label to it.
 void SetCaption(QLabel* label, const QString& text);

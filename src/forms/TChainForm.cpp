@@ -39,29 +39,6 @@ constexpr int TableRowsPerHalf = DeviationTableRows / TableHalves;
 // The worked chain's width beside the other panels.
 constexpr int WorkedWidth = 380;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-void SetColor(QLabel* label, const QColor& color)
-{
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, color);
-    label->setPalette(colors);
-}
-
-// Visible text and accessible name together, so a screen reader reads
-// what is shown; an empty label is hidden, so it reads as nothing at all.
-void SetText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setAccessibleName(text);
-    label->setVisible(!text.isEmpty());
-}
 } // namespace
 
 TChainForm::TChainForm(QWidget* parent) : TStevnaroDialog(parent)
@@ -264,7 +241,7 @@ void TChainForm::CreateControls()
         field->installEventFilter(this);
     }
     LbBesked = MakeLabel(answers, QStringLiteral("LbBesked"));
-    SetColor(LbBesked, ToQt(MarkWrong));
+    SetLabelColour(LbBesked, ToQt(MarkWrong));
     LbBesked->setWordWrap(true);
     answersLayout->addWidget(LbBesked, ChainStepCount, 0, 1, 3);
     // Marks and the message come and go without moving anything.
@@ -395,7 +372,7 @@ void TChainForm::ShowChain()
 {
     const QStringList givens = ToQt(GivenTexts(FChain));
     for (qsizetype i = 0; i < LbGivet.size(); ++i)
-        SetText(LbGivet[i], givens.value(i));
+        SetShownText(LbGivet[i], givens.value(i));
 
     for (int i = 0; i < DeviationTableRows; ++i) {
         const int column = 3 * (i / TableRowsPerHalf);
@@ -419,9 +396,9 @@ void TChainForm::ShowChain()
         EdKurs[i]->setReadOnly(false);
         EdKurs[i]->setAccessibleName(name);
         EdKurs[i]->setAccessibleDescription(QStringLiteral("Find %1").arg(name));
-        SetText(LbMaerke[i], QString());
+        SetShownText(LbMaerke[i], QString());
     }
-    SetText(LbBesked, QString());
+    SetShownText(LbBesked, QString());
     BtRet->setEnabled(true);
     LbGennemregning->clear();
     PbSkitse->setAccessibleDescription(QString());
@@ -438,14 +415,14 @@ void TChainForm::BtRetClick()
     for (QLineEdit* field : EdKurs) {
         const std::optional<int> course = TypedCourse(*field);
         if (!course) {
-            SetText(LbBesked, ToQt(CourseInputMessage()));
+            SetShownText(LbBesked, ToQt(CourseInputMessage()));
             FAnnouncer->Announce(ToQt(CourseInputMessage()));
             field->setFocus();
             return;
         }
         answers.push_back(*course);
     }
-    SetText(LbBesked, QString());
+    SetShownText(LbBesked, QString());
     FChecked = true;
     ChainResult result = MarkChain(FChain, answers);
     const std::vector<ChainStep> steps = StepsOf(FChain.direction);
@@ -466,9 +443,9 @@ void TChainForm::ShowResult(const ChainResult& result)
     for (qsizetype i = 0; i < qsizetype(result.steps.size()); ++i) {
         const ChainStepResult& step = result.steps[static_cast<std::size_t>(i)];
         const QString mark = ToQt(MarkText(step));
-        SetText(LbMaerke[i], mark);
+        SetShownText(LbMaerke[i], mark);
         LbMaerke[i]->setAccessibleName(QStringLiteral("%1 %2").arg(ToQt(step.stepName), mark));
-        SetColor(LbMaerke[i], ToQt(step.right ? MarkRight : MarkWrong));
+        SetLabelColour(LbMaerke[i], ToQt(step.right ? MarkRight : MarkWrong));
         EdKurs[i]->setReadOnly(true);
         EdKurs[i]->setAccessibleDescription(
             QStringLiteral("Dit svar %1. %2").arg(ToQt(FormatCourse(step.answer)), mark));
@@ -500,8 +477,9 @@ void TChainForm::ShowResult(const ChainResult& result)
 
 void TChainForm::ShowCounts()
 {
-    SetText(LbKaeder, QStringLiteral("Kæder: %1 rigtige af %2").arg(FChainsRight).arg(FChains));
-    SetText(LbTrin, QStringLiteral("Trin: %1 af %2").arg(FStepsRight).arg(FSteps));
+    SetShownText(LbKaeder,
+                 QStringLiteral("Kæder: %1 rigtige af %2").arg(FChainsRight).arg(FChains));
+    SetShownText(LbTrin, QStringLiteral("Trin: %1 af %2").arg(FStepsRight).arg(FSteps));
 }
 
 void TChainForm::FieldReturnPressed(int index)

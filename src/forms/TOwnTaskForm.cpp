@@ -3,6 +3,7 @@
 #include "forms/TOwnTaskForm.h"
 
 #include "desktop/CoreTypes.h"
+#include "forms/FormControls.h"
 #include "forms/HelpRequest.h"
 #include "forms/TTaskPanel.h"
 
@@ -210,12 +211,12 @@ void TOwnTaskForm::BtBrugClick()
 
     const OwnTaskCheck check = CheckOwnTask(input);
     for (QLabel* message : FMessages)
-        SetLabelText(message, QString());
+        SetShownText(message, QString());
     for (const InputProblem& problem : check.problems) {
         QLabel* message = FMessages.value(problem.field);
         // Two problems in one field: the first is shown.
         if (message->isHidden())
-            SetLabelText(message, QString::fromStdString(problem.message));
+            SetShownText(message, QString::fromStdString(problem.message));
     }
     if (!check.task) {
         // The first field at fault gets the focus, and a screen reader its message.

@@ -4,6 +4,7 @@
 
 #include "desktop/CoreTypes.h"
 #include "exercise/Utf8Texts.h"
+#include "forms/FormControls.h"
 #include "forms/HelpRequest.h"
 #include "forms/TTaskPanel.h"
 #include "support/Colours.h"
@@ -20,26 +21,6 @@
 namespace
 {
 constexpr int SwingingRows = 8;
-
-QLabel* MakeLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-void SetColor(QLabel* label, const QColor& color)
-{
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, color);
-    label->setPalette(colors);
-}
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 } // namespace
 
 TSwingingForm::TSwingingForm(QWidget* parent) : TStevnaroDialog(parent)
@@ -80,7 +61,7 @@ TSwingingForm::TSwingingForm(QWidget* parent) : TStevnaroDialog(parent)
     }
     rowsLayout->setColumnMinimumWidth(2, 200);
     LbBesked = MakeLabel(rows, QStringLiteral("LbBesked"));
-    SetColor(LbBesked, ToQt(MarkWrong));
+    SetLabelColour(LbBesked, ToQt(MarkWrong));
     LbBesked->setWordWrap(true);
     rowsLayout->addWidget(LbBesked, SwingingRows + 1, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
@@ -127,23 +108,23 @@ void TSwingingForm::NewTask()
     FChecked = false;
     const std::vector<std::string> givens = SwingingGivenTexts(FTask);
     for (qsizetype i = 0; i < LbGivet.size(); ++i)
-        SetLabelText(LbGivet[i], Text(givens[static_cast<std::size_t>(i)]));
+        SetShownText(LbGivet[i], ToQt(givens[static_cast<std::size_t>(i)]));
     for (int i = 0; i < SwingingRows; ++i) {
         const SwingingRow& row = FTask.rows[static_cast<std::size_t>(i)];
         const QString text =
             QStringLiteral("St.K.dv. %1: Pejling dv. %2")
-                .arg(Text(Utf8::Course(row.heading)), Text(Utf8::Course(row.compassBearing)));
-        SetLabelText(LbRaekke[i], text);
+                .arg(ToQt(Utf8::Course(row.heading)), ToQt(Utf8::Course(row.compassBearing)));
+        SetShownText(LbRaekke[i], text);
         EdDeviation[i]->clear();
         EdDeviation[i]->setReadOnly(false);
         EdDeviation[i]->setAccessibleName(QStringLiteral("Deviation, %1").arg(text));
         EdDeviation[i]->setAccessibleDescription(QString());
-        SetLabelText(LbMaerke[i], QString());
+        SetShownText(LbMaerke[i], QString());
     }
-    SetLabelText(LbBesked, QString());
+    SetShownText(LbBesked, QString());
     BtRet->setEnabled(true);
     LbGennemregning->clear();
-    SetLabelText(LbTaeller, QStringLiteral("Rækker: %1 rigtige af %2").arg(FRowsRight).arg(FRows));
+    SetShownText(LbTaeller, QStringLiteral("Rækker: %1 rigtige af %2").arg(FRowsRight).arg(FRows));
     EdDeviation[0]->setFocus();
 }
 
@@ -155,16 +136,16 @@ void TSwingingForm::BtRetClick()
     for (QLineEdit* field : EdDeviation) {
         const std::optional<int> deviation = Utf8::ParseSignedDegrees(field->text().toStdString());
         if (!deviation) {
-            SetLabelText(LbBesked, QStringLiteral("Skriv deviationen som et helt tal med fortegn, "
+            SetShownText(LbBesked, QStringLiteral("Skriv deviationen som et helt tal med fortegn, "
                                                   "fx +3 eller −2 (eller 3 ø, 2 v)."));
             field->setFocus();
             return;
         }
         answers.push_back(*deviation);
     }
-    SetLabelText(LbBesked, QString());
+    SetShownText(LbBesked, QString());
     FChecked = true;
-    QStringList lines{Text(WorkedMagneticBearing(FTask))};
+    QStringList lines{ToQt(WorkedMagneticBearing(FTask))};
     QStringList mistakes;
     for (int i = 0; i < SwingingRows; ++i) {
         const SwingingRow& row = FTask.rows[static_cast<std::size_t>(i)];
@@ -172,9 +153,9 @@ void TSwingingForm::BtRetClick()
             MarkSwingingRow(FTask, row, answers[static_cast<std::size_t>(i)]);
         const QString text = mark.isRight ? QStringLiteral("Rigtigt")
                                           : QStringLiteral("Forkert, rigtigt er %1")
-                                                .arg(Text(Utf8::SignedDegrees(mark.right)));
-        SetLabelText(LbMaerke[i], text);
-        SetColor(LbMaerke[i], ToQt(mark.isRight ? MarkRight : MarkWrong));
+                                                .arg(ToQt(Utf8::SignedDegrees(mark.right)));
+        SetShownText(LbMaerke[i], text);
+        SetLabelColour(LbMaerke[i], ToQt(mark.isRight ? MarkRight : MarkWrong));
         EdDeviation[i]->setReadOnly(true);
         EdDeviation[i]->setAccessibleDescription(text);
         ++FRows;
@@ -182,8 +163,8 @@ void TSwingingForm::BtRetClick()
             ++FRowsRight;
         if (!mark.mistake.empty())
             mistakes << QStringLiteral("St.K.dv. %1: %2")
-                            .arg(Text(Utf8::Course(row.heading)), Text(mark.mistake));
-        lines << Text(WorkedSwingingRow(FTask, row));
+                            .arg(ToQt(Utf8::Course(row.heading)), ToQt(mark.mistake));
+        lines << ToQt(WorkedSwingingRow(FTask, row));
     }
     if (!mistakes.isEmpty())
         lines = mistakes + QStringList{QString()} + lines;
@@ -191,7 +172,7 @@ void TSwingingForm::BtRetClick()
     LbGennemregning->setText(lines.join(QLatin1Char('\n')));
     LbGennemregning->setAccessibleName(LbGennemregning->text());
     BtRet->setEnabled(false);
-    SetLabelText(LbTaeller, QStringLiteral("Rækker: %1 rigtige af %2").arg(FRowsRight).arg(FRows));
+    SetShownText(LbTaeller, QStringLiteral("Rækker: %1 rigtige af %2").arg(FRowsRight).arg(FRows));
     BtNy->setFocus();
 }
 

@@ -4,6 +4,7 @@
 
 #include "desktop/CoreTypes.h"
 #include "exercise/CourseInput.h"
+#include "forms/FormControls.h"
 #include "support/Colours.h"
 
 #include <QGridLayout>
@@ -22,26 +23,6 @@ namespace
 constexpr int MaxGivens = 5;
 constexpr int MaxSteps = 4;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-void SetColor(QLabel* label, const QColor& color)
-{
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, color);
-    label->setPalette(colors);
-}
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 QString SignedDegrees(int degrees)
 {
     if (degrees == 0)
@@ -51,13 +32,6 @@ QString SignedDegrees(int degrees)
         .arg(std::abs(degrees));
 }
 } // namespace
-
-void SetLabelText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setAccessibleName(text);
-    label->setVisible(!text.isEmpty());
-}
 
 TTaskPanel::TTaskPanel(const QString& countName, QWidget* parent)
     : QWidget(parent), FCountName(countName)
@@ -97,7 +71,7 @@ TTaskPanel::TTaskPanel(const QString& countName, QWidget* parent)
         field->installEventFilter(this);
     }
     LbBesked = MakeLabel(answers, QStringLiteral("LbBesked"));
-    SetColor(LbBesked, ToQt(MarkWrong));
+    SetLabelColour(LbBesked, ToQt(MarkWrong));
     LbBesked->setWordWrap(true);
     answersLayout->addWidget(LbBesked, MaxSteps, 0, 1, 3);
     answersLayout->setColumnMinimumWidth(2, 200);
@@ -163,8 +137,8 @@ void TTaskPanel::ShowTask(const PanelTask& task)
     FTask = task;
     FChecked = false;
     for (qsizetype i = 0; i < LbGivet.size(); ++i)
-        SetLabelText(LbGivet[i], i < static_cast<qsizetype>(task.givens.size())
-                                     ? Text(task.givens[static_cast<std::size_t>(i)])
+        SetShownText(LbGivet[i], i < static_cast<qsizetype>(task.givens.size())
+                                     ? ToQt(task.givens[static_cast<std::size_t>(i)])
                                      : QString());
     const auto& rows = task.table.rows;
     TbDeviation->setRowCount(static_cast<int>(rows.size()));
@@ -186,7 +160,7 @@ void TTaskPanel::ShowTask(const PanelTask& task)
 
     for (qsizetype i = 0; i < EdKurs.size(); ++i) {
         const bool used = i < static_cast<qsizetype>(task.names.size());
-        const QString name = used ? Text(task.names[static_cast<std::size_t>(i)]) : QString();
+        const QString name = used ? ToQt(task.names[static_cast<std::size_t>(i)]) : QString();
         LbKurs[i]->setText(name);
         LbKurs[i]->setVisible(used);
         EdKurs[i]->setVisible(used);
@@ -194,9 +168,9 @@ void TTaskPanel::ShowTask(const PanelTask& task)
         EdKurs[i]->setReadOnly(false);
         EdKurs[i]->setAccessibleName(name);
         EdKurs[i]->setAccessibleDescription(QStringLiteral("Find %1").arg(name));
-        SetLabelText(LbMaerke[i], QString());
+        SetShownText(LbMaerke[i], QString());
     }
-    SetLabelText(LbBesked, QString());
+    SetShownText(LbBesked, QString());
     BtRet->setEnabled(true);
     LbGennemregning->clear();
     EdKurs[0]->setFocus();
@@ -211,13 +185,13 @@ void TTaskPanel::BtRetClick()
         QLineEdit* field = EdKurs[static_cast<qsizetype>(i)];
         const std::optional<int> course = ParseCourse(ToCore(field->text()));
         if (!course) {
-            SetLabelText(LbBesked, ToQt(CourseInputMessage()));
+            SetShownText(LbBesked, ToQt(CourseInputMessage()));
             field->setFocus();
             return;
         }
         answers.push_back(*course);
     }
-    SetLabelText(LbBesked, QString());
+    SetShownText(LbBesked, QString());
     FChecked = true;
     const std::vector<StepMark> marks = FTask.mark(answers);
     bool allRight = true;
@@ -234,15 +208,15 @@ void TTaskPanel::BtRetClick()
         else
             mark = QStringLiteral("Rigtigt");
         allRight = allRight && step.right;
-        SetLabelText(LbMaerke[index], mark);
-        LbMaerke[index]->setAccessibleName(QStringLiteral("%1 %2").arg(Text(step.stepName), mark));
-        SetColor(LbMaerke[index], ToQt(step.right ? MarkRight : MarkWrong));
+        SetShownText(LbMaerke[index], mark);
+        LbMaerke[index]->setAccessibleName(QStringLiteral("%1 %2").arg(ToQt(step.stepName), mark));
+        SetLabelColour(LbMaerke[index], ToQt(step.right ? MarkRight : MarkWrong));
         EdKurs[index]->setReadOnly(true);
         EdKurs[index]->setAccessibleDescription(
             QStringLiteral("Dit svar %1. %2").arg(ToQt(FormatCourse(step.answer)), mark));
         if (!step.mistake.message.empty())
-            mistakes << QStringLiteral("%1: %2").arg(Text(step.stepName),
-                                                     Text(step.mistake.message));
+            mistakes << QStringLiteral("%1: %2").arg(ToQt(step.stepName),
+                                                     ToQt(step.mistake.message));
     }
     ++FTasks;
     if (allRight)
@@ -251,7 +225,7 @@ void TTaskPanel::BtRetClick()
     if (!lines.isEmpty())
         lines << QString();
     for (const std::string& line : FTask.worked)
-        lines << Text(line);
+        lines << ToQt(line);
     LbGennemregning->setText(lines.join(QLatin1Char('\n')));
     LbGennemregning->setAccessibleName(LbGennemregning->text());
     BtRet->setEnabled(false);
@@ -261,7 +235,7 @@ void TTaskPanel::BtRetClick()
 
 void TTaskPanel::ShowCounts()
 {
-    SetLabelText(
+    SetShownText(
         LbTaeller,
         QStringLiteral("%1: %2 rigtige af %3").arg(FCountName).arg(FTasksRight).arg(FTasks));
 }

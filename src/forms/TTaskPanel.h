@@ -65,6 +65,3 @@ private:
 
     void ShowCounts();
 };
-
-// Visible text and accessible name together; an empty label is hidden.
-void SetLabelText(QLabel* label, const QString& text);
