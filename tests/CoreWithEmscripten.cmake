@@ -8,7 +8,7 @@ foreach(source IN LISTS SOURCES)
   endif()
   get_filename_component(name ${source} NAME_WE)
   execute_process(COMMAND ${EMXX} -std=c++20 -Wall -Wextra -Werror -c -I${ROOT}/src
-    ${ROOT}/${source} -o ${OUT}/${name}.o
+    ${source} -o ${OUT}/${name}.o
     ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${source} does not compile with em++:\n${errors}")
