@@ -32,6 +32,7 @@ foreach(source
     src/sketch/ChainSketch.cpp src/sketch/ChainSketch.h
     src/sketch/ExerciseSketch.cpp src/sketch/ExerciseSketch.h
     src/sketch/PenGuard.h
+    src/sketch/SvgCanvas.cpp src/sketch/SvgCanvas.h
     src/sketch/Ugraph.cpp src/sketch/Ugraph.h
     src/support/Clock.cpp src/support/Clock.h
     src/support/Colours.h
