@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What CI runs: the format check, then one Debug build with AddressSanitizer,
 # UndefinedBehaviorSanitizer and warnings as errors, and the whole suite in
-# it (the fuzz seed corpora included). The long session runs its default
+# it (the fuzz seed corpora included); then the web edition built with
+# emscripten and its page tests in headless chromium. The long session runs its default
 # step count here; scripts/soak.sh runs it long, scripts/bench.sh the
 # benchmarks.
 set -euo pipefail
@@ -31,3 +32,7 @@ cmake --build "$build" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+# The web edition: its packages come with the test packages above, its node
+# packages from the lockfile.
+"$root/scripts/web.sh" test

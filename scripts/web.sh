@@ -20,7 +20,12 @@ done
 # emscripten's JavaScript optimiser finds acorn among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-emcmake cmake -S "$root/web" -B "$build/core" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# ccache keeps the core's objects between builds, as for the desktop.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+emcmake cmake -S "$root/web" -B "$build/core" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/core" -j"$(nproc)"
 node "$root/web/tools/assemble.mjs" "$root" "$build/core" "$site"
 

@@ -54,12 +54,15 @@ async function start() {
   requestAnimationFrame(() => performance.mark('stevnaro-shown'));
 }
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js');
-}
 // A browser without WebAssembly, or a site missing a file, gets a sentence
-// instead of a page that waits for ever.
-start().catch(() => {
-  const loading = document.getElementById('indlaeser');
-  if (loading) loading.textContent = 'Programmet kunne ikke indlæses i denne browser.';
-});
+// instead of a page that waits for ever. The service worker is registered
+// once the exercise is on show, so that keeping the site's files for
+// offline use does not hold up the first visit.
+start()
+  .then(() => {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  })
+  .catch(() => {
+    const loading = document.getElementById('indlaeser');
+    if (loading) loading.textContent = 'Programmet kunne ikke indlæses i denne browser.';
+  });

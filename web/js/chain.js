@@ -92,10 +92,12 @@ export class ChainScreen {
       field.mark.className = 'mark';
     });
     $('LbBesked').textContent = '';
+    $('LbRettet').textContent = '';
     $('BtRet').disabled = false;
     $('LbGennemregning').replaceChildren();
     $('PbSkitse').innerHTML = '';
-    $('PbSkitseTekst').textContent = this.core.ChainSketchWaiting();
+    $('PbSkitse').hidden = true;
+    $('PbSkitseTekst').textContent = '';
     this.showCounts();
     if (focus) this.fields[0].input.focus();
   }
@@ -114,17 +116,22 @@ export class ChainScreen {
       field.mark.className = `mark ${mark.right ? 'right' : 'wrong'}`;
       field.input.readOnly = true;
     });
-    announce($('LbBesked'), result.marks.map((mark) => `${mark.name} ${mark.text}`).join(' '));
+    $('LbBesked').textContent = '';
+    announce($('LbRettet'), result.marks.map((mark) => `${mark.name} ${mark.text}`).join('. '));
+    // The mistakes named first, then the right working.
+    const line = (text, className) => {
+      const paragraph = document.createElement('p');
+      paragraph.textContent = text;
+      if (className) paragraph.className = className;
+      return paragraph;
+    };
     $('LbGennemregning').replaceChildren(
-      ...result.worked.map((line) => {
-        const item = document.createElement('li');
-        item.textContent = line;
-        return item;
-      }),
+      ...result.mistakes.map((text) => line(text, 'mistake')),
+      ...result.worked.map((text) => line(text)),
     );
     $('PbSkitse').innerHTML = result.sketch;
-    $('PbSkitse').setAttribute('aria-label', result.legend);
-    $('PbSkitseTekst').textContent = result.legend;
+    $('PbSkitse').hidden = false;
+    $('PbSkitseTekst').textContent = result.legend.join(', ');
     $('BtRet').disabled = true;
     this.showCounts();
     $('BtChainNy').focus();
@@ -135,7 +142,11 @@ export class ChainScreen {
   }
 
   showCounts() {
-    $('LbKaeder').textContent = this.drill.ChainsLine();
-    $('LbTrin').textContent = this.drill.StepsLine();
+    const counts = this.drill.Counts();
+    const fill = (id, ...numbers) => {
+      $(id).textContent = numbers.reduce((text, number, at) => text.replace(`%${at + 1}`, number), $(id).dataset.text);
+    };
+    fill('LbKaeder', counts.chainsRight, counts.chains);
+    fill('LbTrin', counts.stepsRight, counts.steps);
   }
 }

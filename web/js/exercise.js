@@ -58,8 +58,10 @@ export class ExerciseScreen {
     this.newExercise();
   }
 
+  // The help topic of the family on show; the section lists one per family.
   helpTopic() {
-    return this.core.HelpTopicOf(this.drill.Panel().type);
+    const topics = $('oevelse').dataset.helpFamilies.split(' ');
+    return topics[this.core.FamilyOf(this.drill.Panel().type) - 1] ?? '';
   }
 
   // Answers and settings go to whoever follows: the progress screen.
@@ -74,9 +76,9 @@ export class ExerciseScreen {
       const label = document.createElement('label');
       const box = document.createElement('input');
       box.type = 'checkbox';
-      box.id = `CheckBox${type + 1}`;
+      box.id = `OpgType${type + 1}`;
       box.checked = true;
-      label.append(box, ` ${this.core.KindName(type)}`);
+      label.append(box, ` ${this.core.TypeCaption(type)}`);
       group.append(label);
       this.typeBoxes.push(box);
     }
@@ -191,14 +193,15 @@ export class ExerciseScreen {
   show(verdict) {
     this.answered = true;
     const label = $('Label3');
-    label.textContent = verdict.verdict;
+    const text = label.dataset[verdict.right ? 'right' : 'wrong'];
+    label.textContent = text;
     label.className = `verdict ${verdict.right ? 'right' : 'wrong'}`;
     label.hidden = false;
     $('Image1').hidden = true;
     $('LbRigtigValue').hidden = false;
     $('LbSvarBesked').textContent = '';
-    announce($('LbVerdictText'), verdict.verdict);
-    $('LbForklaring').textContent = verdict.explanation;
+    announce($('LbVerdictText'), text);
+    $('LbForklaring').textContent = verdict.explanation.join('\n');
     this.showAnswerSlot();
     this.showSketchPanel();
     $('BtNy').focus();
@@ -214,7 +217,7 @@ export class ExerciseScreen {
     const adaptiveBefore = $('OevFejl1').checked;
     dialog.onclose = () => {
       if (dialog.returnValue === 'ok') {
-        this.drill.TypesConfirmed();
+        this.drill.TypesChosen();
         this.keepSettings();
         this.newExercise();
       } else {

@@ -78,10 +78,12 @@ test('a slip in the first step is marked once and the rest follow it', async () 
     await page.waitForFunction(() => document.getElementById('BtRet').disabled);
     const marks = await page.$$eval('.chain-field .mark', (all) => all.map((mark) => mark.textContent));
     assert.match(marks[0], /^Forkert, rigtigt er \d{3}°$/);
-    assert.deepEqual(marks.slice(1), Array(3).fill('Rigtigt regnet videre fra dit svar'));
+    // The step after the slip is right from the slipped value; the two
+    // after it are worked from right answers.
+    assert.deepEqual(marks.slice(1), ['Rigtigt regnet videre fra dit svar', 'Rigtigt', 'Rigtigt']);
     assert.equal(await page.textContent('#LbKaeder'), 'Kæder: 0 rigtige af 1');
     assert.equal(await page.textContent('#LbTrin'), 'Trin: 3 af 4');
-    assert.ok((await page.$$('#LbGennemregning li')).length > 4);
+    assert.ok((await page.$$('#LbGennemregning p')).length > 4);
     assert.ok(await page.isVisible('#PbSkitse svg'));
     // The check moved the focus to "Ny"; Enter there gives the next chain.
     assert.equal(await page.evaluate(() => document.activeElement.id), 'BtChainNy');

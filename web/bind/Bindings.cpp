@@ -1,0 +1,335 @@
+// The core as the page sees it through embind: a drill of single exercises,
+// a drill of whole chains and the course texts. What the desktop's windows
+// keep (the exercise on show, the counters, the chain on show) is held here;
+// every rule, text and line is the core's.
+#include "exercise/Chain.h"
+#include "exercise/ChainMarking.h"
+#include "exercise/ChainMistakes.h"
+#include "exercise/ChainTexts.h"
+#include "exercise/CourseInput.h"
+#include "exercise/ExerciseGenerator.h"
+#include "exercise/ExerciseSession.h"
+#include "exercise/ExerciseTexts.h"
+#include "exercise/ExerciseType.h"
+#include "exercise/Explanation.h"
+#include "exercise/Mistakes.h"
+#include "exercise/StudentAnswer.h"
+#include "sketch/ChainSketch.h"
+#include "sketch/ExerciseSketch.h"
+#include "sketch/SvgCanvas.h"
+#include "sketch/Ugraph.h"
+#include "support/Grading.h"
+#include "support/Leitner.h"
+#include "support/Random.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace
+{
+val Texts(const std::vector<std::string>& texts)
+{
+    val array = val::array();
+    for (const std::string& text : texts)
+        array.call<void>("push", text);
+    return array;
+}
+
+// The course the student typed, or -1 for a text that is no course.
+int ParseCourseOrNone(const std::string& text)
+{
+    return ParseCourse(text).value_or(-1);
+}
+
+std::string Caption(int type)
+{
+    return TypeCaption(static_cast<ExerciseType>(type));
+}
+
+// 1..4 for current, leeway, variation and deviation; 0 outside 0..7.
+int Family(int type)
+{
+    return static_cast<int>(FamilyOf(static_cast<ExerciseType>(type)));
+}
+
+// The chain window draws on white.
+constexpr TColor ChainSketchBackground(255, 255, 255);
+
+class Drill
+{
+public:
+    // The type of the next exercise among the ticked ones (a bit each), all
+    // eight when none is: evenly, or by the Leitner weights when adaptive.
+    val PickType(int ticked, bool adaptive)
+    {
+        std::vector<int> types;
+        for (int type = 0; type < static_cast<int>(ExerciseTypeCount); ++type) {
+            if (ticked == 0 || (ticked & (1 << type)) != 0)
+                types.push_back(type);
+        }
+        std::array<int, ExerciseTypeCount> weights{};
+        for (ExerciseType type = 0; type < ExerciseTypeCount; ++type)
+            weights[type] = adaptive ? FBoxes.Weight(static_cast<int>(type)) : 1;
+        val picked = val::object();
+        picked.set("type", WeightedPick(types, weights, Random));
+        picked.set("types", ticked == 0 ? (1 << ExerciseTypeCount) - 1 : ticked);
+        return picked;
+    }
+
+    void Pose(int type)
+    {
+        FExercise = ExerciseState{};
+        FExercise.FExerciseType = static_cast<ExerciseType>(type);
+        GenerateExercise(FExercise);
+        FAnswer.reset();
+        if (FPosedBefore)
+            FSession.Pose();
+        else
+            FSession.Start();
+        FPosedBefore = true;
+    }
+
+    // Comes before the exercise of the new choice is posed.
+    void TypesChosen() { FSession.TypesChosen(FAnswer.has_value()); }
+
+    // An answer from the kept history puts its type in its Leitner box.
+    void Remember(int kind, bool right)
+    {
+        if (IsExerciseType(kind))
+            FBoxes.Answer(kind, right);
+    }
+
+    val Panel() const
+    {
+        const ExerciseTexts texts = TextsFor(FExercise);
+        val panel = val::object();
+        panel.set("type", static_cast<int>(FExercise.FExerciseType));
+        panel.set("task", texts.task);
+        panel.set("givenName", texts.givenName);
+        panel.set("givenValue", std::to_string(FExercise.FGivenCourse));
+        panel.set("factor", texts.factor);
+        panel.set("factorValue", std::to_string(FExercise.FCorrection));
+        panel.set("rightName", texts.rightName);
+        panel.set("plus", texts.plusCaption);
+        panel.set("minus", texts.minusCaption);
+        panel.set("rightValue", texts.rightValue);
+        return panel;
+    }
+
+    val AnswerButton(bool minus) { return Answer(ButtonAnswer(FExercise, minus)); }
+
+    val AnswerTyped(int course)
+    {
+        return Answer(JudgeAnswer(FExercise, course, AnswerMode::Typed));
+    }
+
+    // The sketch of the exercise on show, with the answer in red once answered.
+    std::string SketchSvg() const
+    {
+        TSvgCanvas canvas(SketchSize, SketchSize, SketchBackground);
+        DrawSketch(canvas, FExercise);
+        if (FAnswer)
+            DrawAnswer(canvas, FExercise);
+        return canvas.Svg();
+    }
+
+    val StatisticsLines() const
+    {
+        const ::StatisticsLines lines =
+            StatisticsFor(FSession.Asked(), FSession.Answered(), FSession.Correct());
+        std::vector<std::string> shown;
+        for (const std::string& line :
+             {lines.asked, lines.answered, lines.right, lines.comment, lines.grade}) {
+            if (!line.empty())
+                shown.push_back(line);
+        }
+        return Texts(shown);
+    }
+
+    void ResetCounts() { FSession.Reset(FAnswer.has_value()); }
+
+    int Asked() const { return FSession.Asked(); }
+    int Right() const { return FSession.Correct(); }
+
+private:
+    // Only the first answer to an exercise counts.
+    val Answer(const StudentAnswer& answer)
+    {
+        if (!FAnswer) {
+            FAnswer = answer;
+            FSession.Answer(answer.right);
+            FBoxes.Answer(static_cast<int>(FExercise.FExerciseType), answer.right);
+        }
+        std::vector<std::string> lines{AnsweredLine(*FAnswer)};
+        // A typed answer can show which slip it came from; a button only which side.
+        if (FAnswer->mode == AnswerMode::Typed) {
+            const RecognizedMistake mistake = RecognizeMistake(
+                TypedAnswerFacts(FExercise.FExerciseType, TextsFor(FExercise).givenName,
+                                 FExercise.FGivenCourse, FExercise.FRightCourse),
+                FAnswer->course);
+            if (mistake.kind != Mistake::None)
+                lines.push_back(mistake.message);
+        }
+        for (std::string& line : ExplanationFor(FExercise))
+            lines.push_back(std::move(line));
+        val verdict = val::object();
+        verdict.set("right", FAnswer->right);
+        verdict.set("explanation", Texts(lines));
+        return verdict;
+    }
+
+    ExerciseState FExercise;
+    std::optional<StudentAnswer> FAnswer;
+    bool FPosedBefore = false;
+    ExerciseSession FSession;
+    LeitnerBoxes FBoxes;
+};
+
+// The chain on show and this visit's chain counts.
+class ChainDrill
+{
+public:
+    void Generate(int direction)
+    {
+        FChain = GenerateChain(direction == 0 ? ChainDirection::ChartToCompass
+                                              : ChainDirection::CompassToChart);
+        FChecked = false;
+    }
+
+    bool Checked() const { return FChecked; }
+
+    val Givens() const { return Texts(GivenTexts(FChain)); }
+
+    val TableRows() const
+    {
+        val rows = val::array();
+        for (int row = 0; row < DeviationTableRows; ++row) {
+            rows.call<void>("push", Texts({FormatCourse(FChain.table.CompassCourse(row)),
+                                           SignedDegreesText(FChain.table.deviation[row]),
+                                           FormatCourse(FChain.table.MagneticCourse(row))}));
+        }
+        return rows;
+    }
+
+    val CourseNames() const
+    {
+        std::vector<std::string> names;
+        for (const ChainCourse course : CoursesToFind(FChain.direction))
+            names.push_back(ChainCourseName(course));
+        return Texts(names);
+    }
+
+    // Marks the typed courses; the first that is no course is named and
+    // nothing is marked.
+    val Check(const val& fields)
+    {
+        const std::vector<std::string> typed = emscripten::vecFromJSArray<std::string>(fields);
+        val result = val::object();
+        std::vector<int> answers;
+        for (std::size_t field = 0; field < typed.size(); ++field) {
+            const std::optional<int> course = ParseCourse(typed[field]);
+            if (!course) {
+                result.set("badField", static_cast<int>(field));
+                result.set("message", CourseInputMessage());
+                return result;
+            }
+            answers.push_back(*course);
+        }
+        FChecked = true;
+        ChainResult marked = MarkChain(FChain, answers);
+        const std::vector<ChainStep> steps = StepsOf(FChain.direction);
+        for (std::size_t step = 0; step < marked.steps.size(); ++step)
+            marked.steps[step].factorText = StepGivenText(FChain, steps[step]);
+        ++FChains;
+        FSteps += static_cast<int>(marked.steps.size());
+        FStepsRight += marked.RightSteps();
+        if (marked.AllRight())
+            ++FChainsRight;
+
+        val marks = val::array();
+        for (const ChainStepResult& step : marked.steps) {
+            val mark = val::object();
+            mark.set("name", step.stepName);
+            mark.set("text", MarkText(step));
+            mark.set("answer", FormatCourse(step.answer));
+            mark.set("right", step.right);
+            marks.call<void>("push", mark);
+        }
+        result.set("badField", -1);
+        result.set("marks", marks);
+        result.set("mistakes", Texts(ChainMistakeLines(FChain, marked)));
+        result.set("worked", Texts(WorkedChain(FChain)));
+        const ChainSketchLayout layout = LayOutChainSketch(FChain, SolveChain(FChain));
+        TSvgCanvas canvas(ChainSketchWidth, ChainSketchHeight, ChainSketchBackground);
+        DrawChainSketch(canvas, layout);
+        result.set("sketch", canvas.Svg());
+        std::vector<std::string> legend;
+        for (const ChainSketchText& line : layout.legend)
+            legend.push_back(line.text);
+        result.set("legend", Texts(legend));
+        return result;
+    }
+
+    val Counts() const
+    {
+        val counts = val::object();
+        counts.set("chains", FChains);
+        counts.set("chainsRight", FChainsRight);
+        counts.set("steps", FSteps);
+        counts.set("stepsRight", FStepsRight);
+        return counts;
+    }
+
+private:
+    Chain FChain;
+    bool FChecked = false;
+    int FChains = 0;
+    int FChainsRight = 0;
+    int FSteps = 0;
+    int FStepsRight = 0;
+};
+} // namespace
+
+EMSCRIPTEN_BINDINGS(stevnaro)
+{
+    emscripten::function("Randomize", &Randomize);
+    emscripten::function("Random", &Random);
+    emscripten::function("SeedRandom", &SeedRandom);
+    emscripten::function("ParseCourse", &ParseCourseOrNone);
+    emscripten::function("CourseInputMessage", &CourseInputMessage);
+    emscripten::function("FormatCourse", &FormatCourse);
+    emscripten::function("TypeCaption", &Caption);
+    emscripten::function("FamilyOf", &Family);
+    emscripten::function("GradeLine", &SessionGradeLine);
+
+    emscripten::class_<Drill>("Drill")
+        .constructor<>()
+        .function("PickType", &Drill::PickType)
+        .function("Pose", &Drill::Pose)
+        .function("TypesChosen", &Drill::TypesChosen)
+        .function("Remember", &Drill::Remember)
+        .function("Panel", &Drill::Panel)
+        .function("AnswerButton", &Drill::AnswerButton)
+        .function("AnswerTyped", &Drill::AnswerTyped)
+        .function("SketchSvg", &Drill::SketchSvg)
+        .function("StatisticsLines", &Drill::StatisticsLines)
+        .function("ResetCounts", &Drill::ResetCounts)
+        .function("Asked", &Drill::Asked)
+        .function("Right", &Drill::Right);
+
+    emscripten::class_<ChainDrill>("ChainDrill")
+        .constructor<>()
+        .function("Generate", &ChainDrill::Generate)
+        .function("Checked", &ChainDrill::Checked)
+        .function("Givens", &ChainDrill::Givens)
+        .function("TableRows", &ChainDrill::TableRows)
+        .function("CourseNames", &ChainDrill::CourseNames)
+        .function("Check", &ChainDrill::Check)
+        .function("Counts", &ChainDrill::Counts);
+}
