@@ -66,8 +66,15 @@ test('a drill poses the type it is given and judges both buttons', async () => {
     for (let type = 0; type < 8; ++type) {
       drill.Pose(type);
       const panel = drill.Panel();
+      const posed = drill.SketchSvg();
       const verdict = drill.AnswerButton(panel.rightValue === panel.minus);
-      seen.push({ type: panel.type, right: verdict.right });
+      const answered = drill.SketchSvg();
+      // The answer is drawn in red over the sketch of the exercise.
+      seen.push({
+        type: panel.type,
+        right: verdict.right,
+        sketch: posed.includes('<svg') && !posed.includes('#ff0000') && answered.includes('#ff0000'),
+      });
       drill.Pose(type);
       const again = drill.Panel();
       seen.push({ type: again.type, right: drill.AnswerButton(again.rightValue !== again.minus).right });
@@ -77,7 +84,7 @@ test('a drill poses the type it is given and judges both buttons', async () => {
     return { seen, lines };
   });
   for (let type = 0; type < 8; ++type) {
-    assert.deepEqual(results.seen[2 * type], { type, right: true });
+    assert.deepEqual(results.seen[2 * type], { type, right: true, sketch: true });
     assert.deepEqual(results.seen[2 * type + 1], { type, right: false });
   }
   assert.ok(results.lines.includes('Du har svaret på 16 af dem.'), results.lines.join('|'));
