@@ -1,7 +1,7 @@
 // The core as the page sees it through embind: a drill of single exercises,
-// a drill of whole chains and the course texts. What the desktop's windows
-// keep (the exercise on show, the counters, the chain on show) is held here;
-// every rule, text and line is the core's.
+// a drill of whole chains, the progress figures and the course texts. What
+// the desktop's windows keep (the exercise on show, the counters, the chain
+// on show) is held here; every rule, text and line is the core's.
 #include "exercise/Chain.h"
 #include "exercise/ChainMarking.h"
 #include "exercise/ChainMistakes.h"
@@ -14,6 +14,9 @@
 #include "exercise/Explanation.h"
 #include "exercise/Mistakes.h"
 #include "exercise/StudentAnswer.h"
+#include "history/AnswerRecord.h"
+#include "history/HistoryCsv.h"
+#include "history/KindNames.h"
 #include "sketch/ChainSketch.h"
 #include "sketch/ExerciseSketch.h"
 #include "sketch/SvgCanvas.h"
@@ -25,6 +28,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +66,193 @@ int Family(int type)
 
 // The chain window draws on white.
 constexpr TColor ChainSketchBackground(255, 255, 255);
+
+// A moment as the page has it: milliseconds since 1970 UTC and the local
+// clock's offset from UTC in seconds.
+RecordTime TimeOf(double milliseconds, int utcOffsetSeconds)
+{
+    return {static_cast<std::int64_t>(milliseconds), utcOffsetSeconds};
+}
+
+// One answer as the page keeps it in the browser's history.
+val RecordValue(const AnswerRecord& record)
+{
+    val value = val::object();
+    value.set("time", static_cast<double>(record.time.msecsSinceEpoch));
+    value.set("utcOffset", record.time.utcOffsetSeconds);
+    value.set("kind", record.kind);
+    value.set("stepName", record.stepName);
+    value.set("givenCourse", record.givenCourse);
+    value.set("factorText", record.factorText);
+    value.set("correction", record.correction);
+    value.set("rightCourse", record.rightCourse);
+    value.set("answer", record.answer);
+    value.set("right", record.right);
+    value.set("mode", static_cast<int>(record.mode));
+    return value;
+}
+
+val RecordValues(const std::vector<AnswerRecord>& records)
+{
+    val values = val::array();
+    for (const AnswerRecord& record : records)
+        values.call<void>("push", RecordValue(record));
+    return values;
+}
+
+// The browser's storage is the student's to edit: a field that is missing
+// or of the wrong type reads as nothing, never as a fault.
+double NumberField(const val& value, const char* name)
+{
+    const val field = value[name];
+    if (!field.isNumber())
+        return 0;
+    const double number = field.as<double>();
+    return std::isfinite(number) ? number : 0;
+}
+
+int WholeField(const val& value, const char* name)
+{
+    const double number = NumberField(value, name);
+    return std::abs(number) < 1e9 ? static_cast<int>(number) : 0;
+}
+
+std::string TextField(const val& value, const char* name)
+{
+    const val field = value[name];
+    return field.isString() ? field.as<std::string>() : std::string();
+}
+
+AnswerRecord RecordFrom(const val& value)
+{
+    AnswerRecord record;
+    record.time = TimeOf(NumberField(value, "time"), WholeField(value, "utcOffset"));
+    record.kind = WholeField(value, "kind");
+    record.stepName = TextField(value, "stepName");
+    record.givenCourse = WholeField(value, "givenCourse");
+    record.factorText = TextField(value, "factorText");
+    record.correction = NumberField(value, "correction");
+    record.rightCourse = WholeField(value, "rightCourse");
+    record.answer = WholeField(value, "answer");
+    record.right = value["right"].isTrue();
+    const int mode = WholeField(value, "mode");
+    record.mode = mode == static_cast<int>(AnswerMode::Typed)   ? AnswerMode::Typed
+                  : mode == static_cast<int>(AnswerMode::Chain) ? AnswerMode::Chain
+                                                                : AnswerMode::Buttons;
+    return record;
+}
+
+std::vector<AnswerRecord> RecordsFrom(const val& values)
+{
+    std::vector<AnswerRecord> records;
+    if (!val::global("Array").call<bool>("isArray", values))
+        return records;
+    const int count = values["length"].as<int>();
+    for (int index = 0; index < count; ++index) {
+        const val value = values[index];
+        // A row must at least say what kind of answer it is.
+        if (value.typeOf().as<std::string>() != "object" || value.isNull() ||
+            !value["kind"].isNumber())
+            continue;
+        records.push_back(RecordFrom(value));
+    }
+    return records;
+}
+
+// The progress table's figures, as the desktop's progress window has them.
+constexpr int MarkCount = 20;
+
+std::array<Tally, KindCount> TotalsOf(const std::vector<AnswerRecord>& records)
+{
+    std::array<Tally, KindCount> totals{};
+    for (const AnswerRecord& record : records) {
+        if (record.kind < 0 || record.kind >= KindCount)
+            continue;
+        ++totals[record.kind].answered;
+        if (record.right)
+            ++totals[record.kind].right;
+    }
+    return totals;
+}
+
+// The newest marks of a kind, oldest first.
+std::vector<bool> LastMarks(const std::vector<AnswerRecord>& records, int kind)
+{
+    std::vector<bool> marks;
+    for (auto record = records.crbegin();
+         record != records.crend() && static_cast<int>(marks.size()) < MarkCount; ++record) {
+        if (record->kind == kind)
+            marks.insert(marks.begin(), record->right);
+    }
+    return marks;
+}
+
+std::string Percent(const Tally& tally)
+{
+    if (tally.answered <= 0)
+        return {};
+    const long long percent =
+        std::llrintl(static_cast<long double>(tally.right) / tally.answered * 100.0L);
+    return std::to_string(percent) + " %";
+}
+
+std::string MarksText(const std::vector<bool>& marks)
+{
+    std::string text;
+    for (const bool right : marks)
+        text += right ? "\u2713" : "\u2717";
+    return text;
+}
+
+std::string MarksSpoken(const std::vector<bool>& marks)
+{
+    if (marks.empty())
+        return {};
+    int right = 0;
+    for (const bool mark : marks)
+        right += mark ? 1 : 0;
+    return std::to_string(right) + " af " + std::to_string(marks.size()) + " rigtige";
+}
+
+// The progress table: a row per kind with this visit's answered, right and
+// share, the same of all time when the history is given, and the newest
+// marks; and the grade of the visit.
+val ProgressView(const val& run, const val& history, int asked, int right)
+{
+    const std::vector<AnswerRecord> visit = RecordsFrom(run);
+    const bool remembering = !history.isNull() && !history.isUndefined();
+    const std::vector<AnswerRecord> kept = remembering ? RecordsFrom(history) : visit;
+    const std::array<Tally, KindCount> visitTotals = TotalsOf(visit);
+    const std::array<Tally, KindCount> allTotals = TotalsOf(kept);
+    val rows = val::array();
+    for (int kind = 0; kind < KindCount; ++kind) {
+        // A chain counts in steps, four to a chain.
+        std::vector<std::string> cells{
+            kind == ChainStepKind ? KindName(kind) + " (trin)" : KindName(kind),
+            std::to_string(visitTotals[kind].answered), std::to_string(visitTotals[kind].right),
+            Percent(visitTotals[kind])};
+        if (remembering) {
+            cells.push_back(std::to_string(allTotals[kind].answered));
+            cells.push_back(std::to_string(allTotals[kind].right));
+            cells.push_back(Percent(allTotals[kind]));
+        }
+        const std::vector<bool> marks = LastMarks(kept, kind);
+        cells.push_back(MarksText(marks));
+        val row = val::object();
+        row.set("cells", Texts(cells));
+        row.set("marksSpoken", MarksSpoken(marks));
+        rows.call<void>("push", row);
+    }
+    val view = val::object();
+    view.set("rows", rows);
+    view.set("gradeLine", SessionGradeLine(asked, right));
+    return view;
+}
+
+std::string HistoryCsvText(const val& history)
+{
+    return HistoryCsv(RecordsFrom(history));
+}
 
 class Drill
 {
@@ -152,6 +345,15 @@ public:
         return Texts(shown);
     }
 
+    // The answer to the exercise on show, as the history keeps it.
+    val Record(double milliseconds, int utcOffsetSeconds) const
+    {
+        if (!FAnswer)
+            return val::null();
+        return RecordValue(ExerciseAnswer(FExercise, FAnswer->course, FAnswer->right, FAnswer->mode,
+                                          TimeOf(milliseconds, utcOffsetSeconds)));
+    }
+
     void ResetCounts() { FSession.Reset(FAnswer.has_value()); }
 
     int Asked() const { return FSession.Asked(); }
@@ -226,8 +428,8 @@ public:
     }
 
     // Marks the typed courses; the first that is no course is named and
-    // nothing is marked.
-    val Check(const val& fields)
+    // nothing is marked. The steps are recorded at the given moment.
+    val Check(const val& fields, double milliseconds, int utcOffsetSeconds)
     {
         const std::vector<std::string> typed = emscripten::vecFromJSArray<std::string>(fields);
         val result = val::object();
@@ -263,6 +465,8 @@ public:
         }
         result.set("badField", -1);
         result.set("marks", marks);
+        result.set("records",
+                   RecordValues(ChainAnswers(marked, TimeOf(milliseconds, utcOffsetSeconds))));
         result.set("mistakes", Texts(ChainMistakeLines(FChain, marked)));
         result.set("worked", Texts(WorkedChain(FChain)));
         const ChainSketchLayout layout = LayOutChainSketch(FChain, SolveChain(FChain));
@@ -307,6 +511,8 @@ EMSCRIPTEN_BINDINGS(stevnaro)
     emscripten::function("TypeCaption", &Caption);
     emscripten::function("FamilyOf", &Family);
     emscripten::function("GradeLine", &SessionGradeLine);
+    emscripten::function("ProgressView", &ProgressView);
+    emscripten::function("HistoryCsv", &HistoryCsvText);
 
     emscripten::class_<Drill>("Drill")
         .constructor<>()
@@ -318,6 +524,7 @@ EMSCRIPTEN_BINDINGS(stevnaro)
         .function("AnswerButton", &Drill::AnswerButton)
         .function("AnswerTyped", &Drill::AnswerTyped)
         .function("SketchSvg", &Drill::SketchSvg)
+        .function("Record", &Drill::Record)
         .function("StatisticsLines", &Drill::StatisticsLines)
         .function("ResetCounts", &Drill::ResetCounts)
         .function("Asked", &Drill::Asked)

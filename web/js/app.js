@@ -21,10 +21,12 @@ function showScreen(name) {
 }
 
 async function start() {
-  const { default: loadCore } = await import('../stevnaro-core.js');
-  const core = await loadCore();
+  // The core compiles while the browser looks for a kept history.
+  const [core, memory] = await Promise.all([
+    import('../stevnaro-core.js').then(({ default: loadCore }) => loadCore()),
+    Memory.open(),
+  ]);
   core.Randomize();
-  const memory = await Memory.open();
   const sound = new VerdictSound(core);
   const help = new HelpScreen(core);
   const progress = new ProgressScreen(core, memory);

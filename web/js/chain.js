@@ -1,7 +1,7 @@
 // Hele kæden: the givens and the deviation table of a chain in either
 // direction, one field per course, the marks with følgefejl, the worked
 // chain and its sketch, all from the core.
-import { announce } from './exercise.js';
+import { announce, moment } from './exercise.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -104,7 +104,10 @@ export class ChainScreen {
 
   check() {
     if (this.drill.Checked()) return;
-    const result = this.drill.Check(this.fields.map((field) => field.input.value));
+    const result = this.drill.Check(
+      this.fields.map((field) => field.input.value),
+      ...moment(),
+    );
     if (result.badField >= 0) {
       announce($('LbBesked'), result.message);
       this.fields[result.badField].input.focus();
@@ -135,10 +138,7 @@ export class ChainScreen {
     $('BtRet').disabled = true;
     this.showCounts();
     $('BtChainNy').focus();
-    const time = Date.now();
-    for (const listener of this.listeners) {
-      listener(result.records.map((record) => ({ ...record, time })));
-    }
+    for (const listener of this.listeners) listener(result.records);
   }
 
   showCounts() {

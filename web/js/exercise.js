@@ -4,6 +4,13 @@
 // screen shows them and forwards the student's input.
 const $ = (id) => document.getElementById(id);
 
+// Now, as the history records a moment: milliseconds since 1970 UTC and the
+// local clock's offset from UTC in seconds.
+export function moment() {
+  const now = new Date();
+  return [now.getTime(), -now.getTimezoneOffset() * 60];
+}
+
 // Says a text in the live region; the same text twice is said twice.
 export function announce(element, text) {
   if (element.textContent === text) element.textContent = '';
@@ -44,6 +51,15 @@ export class ExerciseScreen {
       event.preventDefault();
       this.enter();
     });
+    // "+" and "-" answer by the buttons, as on the desktop.
+    document.addEventListener('keydown', (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey || !['+', '-'].includes(event.key)) return;
+      const typing = event.target instanceof HTMLInputElement && event.target.type === 'text';
+      const elsewhere = $('oevelse').hidden || document.querySelector('dialog[open]') !== null;
+      if (elsewhere || typing || $('AnswerButtons').hidden) return;
+      event.preventDefault();
+      this.answerButton(event.key === '-');
+    });
     $('EdSvar').addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
         event.preventDefault();
@@ -81,6 +97,14 @@ export class ExerciseScreen {
       label.append(box, ` ${this.core.TypeCaption(type)}`);
       group.append(label);
       this.typeBoxes.push(box);
+    }
+    // A family's button ticks its two types alone.
+    for (const button of document.querySelectorAll('#IndstilDlg [data-family]')) {
+      button.addEventListener('click', () => {
+        this.typeBoxes.forEach((box, type) => {
+          box.checked = this.core.FamilyOf(type) === Number(button.dataset.family);
+        });
+      });
     }
     // "Alle" ticks every box, or clears them all when all are ticked.
     $('BtAlle').addEventListener('click', () => {
@@ -206,25 +230,19 @@ export class ExerciseScreen {
     this.showSketchPanel();
     $('BtNy').focus();
     if ($('Lyd1').checked) this.sound.play(verdict.right);
-    const record = this.drill.Record();
-    record.time = Date.now();
+    const record = this.drill.Record(...moment());
     for (const listener of this.listeners) listener(record);
   }
 
+  // Cancelling keeps what the student ticked, as on the desktop; only a
+  // confirmed choice poses an exercise of it at once.
   chooseTypes() {
     const dialog = $('IndstilDlg');
-    const before = this.typeBoxes.map((box) => box.checked);
-    const adaptiveBefore = $('OevFejl1').checked;
     dialog.onclose = () => {
+      this.keepSettings();
       if (dialog.returnValue === 'ok') {
         this.drill.TypesChosen();
-        this.keepSettings();
         this.newExercise();
-      } else {
-        this.typeBoxes.forEach((box, type) => {
-          box.checked = before[type];
-        });
-        $('OevFejl1').checked = adaptiveBefore;
       }
       $('BtIndstil').focus();
     };

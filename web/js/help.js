@@ -14,20 +14,13 @@ export class HelpScreen {
   async load() {
     const text = await (await fetch('STEVNARO.HLP')).text();
     const file = new DOMParser().parseFromString(text, 'text/html');
+    // A figure's address says what to draw; the core reads it and draws.
     for (const image of file.querySelectorAll('img[src^="sketch:"]')) {
-      const query = new URLSearchParams(image.getAttribute('src').slice('sketch:'.length));
-      const number = (key) => Number.parseInt(query.get(key) ?? '0', 10) || 0;
       const figure = file.createElement('span');
       figure.className = 'sketch';
       figure.setAttribute('role', 'img');
       figure.setAttribute('aria-label', image.alt);
-      figure.innerHTML = this.core.HelpFigureSvg(
-        number('type'),
-        number('course'),
-        number('factor'),
-        number('right'),
-        query.get('answered') === '1',
-      );
+      figure.innerHTML = this.core.HelpFigureSvg(image.getAttribute('src'));
       image.replaceWith(figure);
     }
     for (const anchor of file.querySelectorAll('a[name]')) {

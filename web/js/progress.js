@@ -50,43 +50,23 @@ export class ProgressScreen {
   async refresh() {
     const history = this.memory.on ? await this.memory.history() : null;
     const drill = this.exercise.drill;
-    const view = this.core.ProgressView(this.run, history, Date.now(), drill.Asked(), drill.Right());
+    const view = this.core.ProgressView(this.run, history, drill.Asked(), drill.Right());
     $('LbHukommelse').textContent =
       this.memory.fault || $('LbHukommelse').dataset[this.memory.on ? 'on' : 'off'];
-    const table = element('table');
-    table.id = 'TabelTyper';
-    table.append(element('caption', 'Fremgang pr. opgavetype'));
-    const head = table.createTHead().insertRow();
-    for (const name of view.columns) {
-      const cell = element('th', name);
-      cell.scope = 'col';
-      head.append(cell);
-    }
-    const body = table.createTBody();
-    for (const row of view.rows) {
-      const line = body.insertRow();
-      row.cells.forEach((text, column) => {
-        const cell = element(column === 0 ? 'th' : 'td', text);
-        if (column === 0) cell.scope = 'row';
-        line.append(cell);
-      });
-      const marks = line.lastElementChild;
-      marks.setAttribute('aria-label', row.marksName);
-    }
-    const wrap = element('div');
-    wrap.className = 'progress-table';
-    wrap.append(table);
-    const parts = [wrap];
-    if (view.plot) {
-      const figure = element('figure');
-      figure.className = 'plot';
-      figure.innerHTML = view.plot;
-      figure.firstElementChild.setAttribute('role', 'img');
-      figure.firstElementChild.setAttribute('aria-label', 'Andel rigtige pr. dag de sidste 30 dage');
-      parts.push(figure);
-    }
-    parts.push(element('p', view.gradeLine));
-    $('FremgangIndhold').replaceChildren(...parts);
+    for (const cell of document.querySelectorAll('#TabelTyper .all-time')) cell.hidden = !this.memory.on;
+    $('TabelTyper').tBodies[0].replaceChildren(
+      ...view.rows.map((row) => {
+        const line = document.createElement('tr');
+        row.cells.forEach((text, column) => {
+          const cell = element(column === 0 ? 'th' : 'td', text);
+          if (column === 0) cell.scope = 'row';
+          line.append(cell);
+        });
+        if (row.marksSpoken) line.lastElementChild.setAttribute('aria-label', row.marksSpoken);
+        return line;
+      }),
+    );
+    $('LbKarakter').textContent = view.gradeLine;
     $('BtEksport').hidden = !this.memory.on;
     $('BtSlet').hidden = !this.memory.on;
   }

@@ -80,8 +80,12 @@ test('a drill poses the type it is given and judges both buttons', async () => {
       seen.push({ type: again.type, right: drill.AnswerButton(again.rightValue !== again.minus).right });
     }
     const lines = drill.StatisticsLines();
+    drill.Pose(3);
+    const unanswered = drill.Record(0, 0);
+    drill.AnswerTyped(17);
+    const { time, utcOffset, kind, mode, answer } = drill.Record(1.5e12, -7200);
     drill.delete();
-    return { seen, lines };
+    return { seen, lines, unanswered, record: { time, utcOffset, kind, mode, answer } };
   });
   for (let type = 0; type < 8; ++type) {
     assert.deepEqual(results.seen[2 * type], { type, right: true, sketch: true });
@@ -89,6 +93,8 @@ test('a drill poses the type it is given and judges both buttons', async () => {
   }
   assert.ok(results.lines.includes('Du har svaret på 16 af dem.'), results.lines.join('|'));
   assert.ok(results.lines.includes('Du har svaret rigtigt på 8 af de stillede spørgsmål.'));
+  assert.equal(results.unanswered, null);
+  assert.deepEqual(results.record, { time: 1.5e12, utcOffset: -7200, kind: 3, mode: 1, answer: 17 });
 });
 
 test('a chain drill asks the courses of the direction it is given and names a bad field', async () => {
@@ -99,18 +105,48 @@ test('a chain drill asks the courses of the direction it is given and names a ba
     const towardsCompass = drill.CourseNames();
     drill.Generate(1);
     const towardsChart = drill.CourseNames();
-    const bad = drill.Check(['100', '100', 'nord', '100']);
+    const bad = drill.Check(['100', '100', 'nord', '100'], 0, 0);
     const checkedAfterBad = drill.Checked();
-    const marked = drill.Check(['100', '100', '100', '100']);
+    const marked = drill.Check(['100', '100', '100', '100'], 86400000, 3600);
     const counts = drill.Counts();
     drill.delete();
-    return { towardsCompass, towardsChart, bad, checkedAfterBad, marks: marked.marks.length, counts };
+    const records = marked.records.map(({ time, utcOffset, kind, mode, answer }) => ({ time, utcOffset, kind, mode, answer }));
+    return { towardsCompass, towardsChart, bad, checkedAfterBad, marks: marked.marks.length, records, counts };
   });
   assert.deepEqual(results.towardsCompass, ['Sejl.K.rv.', 'St.K.rv.', 'St.K.mv.', 'St.K.dv.']);
   assert.deepEqual(results.towardsChart, ['St.K.mv.', 'St.K.rv.', 'Sejl.K.rv.', 'Beh.K.rv.']);
   assert.deepEqual(results.bad, { badField: 2, message: 'Skriv kursen som et helt tal fra 0 til 359.' });
   assert.equal(results.checkedAfterBad, false);
   assert.equal(results.marks, 4);
+  // Every step is a row of the history, kind 8, answered in a chain (mode 2).
+  const step = { time: 86400000, utcOffset: 3600, kind: 8, mode: 2, answer: 100 };
+  assert.deepEqual(results.records, Array(4).fill(step));
   assert.equal(results.counts.chains, 1);
   assert.equal(results.counts.steps, 4);
+});
+
+test('the progress view takes the visit, the history and the counts apart', async () => {
+  const view = await visit.page.evaluate(async () => {
+    const core = await (await import('./stevnaro-core.js')).default();
+    const answer = (kind, right) => ({ time: 1.5e12, utcOffset: 3600, kind, right, answer: 90, mode: 0 });
+    const run = [answer(2, true), answer(2, false)];
+    const history = [...run, answer(2, true), answer(8, true)];
+    // What a student may have left in the browser's storage reads as nothing.
+    const spoilt = [null, 5, 'tekst', { kind: 'x', time: 'i går' }, answer(99, true)];
+    const rows = (view) => view.rows.map((row) => row.cells);
+    return {
+      visitOnly: rows(core.ProgressView(run, null, 4, 1)),
+      remembered: rows(core.ProgressView(run, history, 4, 1)),
+      spoilt: rows(core.ProgressView(spoilt, spoilt, 0, 0)),
+      grade: core.ProgressView(run, null, 4, 1).gradeLine,
+      csv: core.HistoryCsv([{ ...answer(8, false), stepName: 'St.K.rv.', factorText: 'Vind & strøm' }]),
+    };
+  });
+  assert.deepEqual(view.visitOnly[2], ['Sejl.K.rv. til St.K.rv.', '2', '1', '50 %', '\u2713\u2717']);
+  assert.deepEqual(view.remembered[2], ['Sejl.K.rv. til St.K.rv.', '2', '1', '50 %', '3', '2', '67 %', '\u2713\u2717\u2713']);
+  assert.deepEqual(view.remembered[8].slice(4, 7), ['1', '1', '100 %']);
+  assert.ok(view.spoilt.every((cells) => cells[1] === '0' && cells.at(-1) === ''), JSON.stringify(view.spoilt));
+  assert.equal(view.grade, 'Karakter for denne kørsel: 6 på 13-skalaen, svarende til 02 på 7-trinsskalaen.');
+  assert.ok(view.csv.startsWith('\ufeff'));
+  assert.match(view.csv, /St\.K\.rv\..*Vind & strøm/);
 });

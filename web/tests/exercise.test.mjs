@@ -56,7 +56,7 @@ async function readPanel(page) {
 
 async function onlyType(page, type) {
   await page.click('#BtIndstil');
-  for (let box = 1; box <= 8; ++box) await page.setChecked(`#CheckBox${box}`, box === type + 1);
+  for (let box = 1; box <= 8; ++box) await page.setChecked(`#OpgType${box}`, box === type + 1);
   await page.click('#OKBtn');
 }
 
@@ -122,7 +122,9 @@ test('fifty exercises over all eight types, answered right and wrong', async () 
       assert.ok(captions.includes(right), `${JSON.stringify(panel)} lacks ${right}`);
       const button = (captions[0] === right) === answerRight ? '#BtMinus' : '#BtPlus';
       const answered = Number(await page.textContent(button));
-      await page.click(button);
+      // Every third answer by the keyboard's "+" and "-", as on the desktop.
+      if (round % 3 === 0) await page.keyboard.press(button === '#BtMinus' ? '-' : '+');
+      else await page.click(button);
       const shown = await verdict(page);
       assert.equal(shown.text, answerRight ? 'Rigtigt !' : 'Forkert !', JSON.stringify(panel));
       assert.equal(shown.spoken, shown.text);
