@@ -249,9 +249,14 @@ val ProgressView(const val& run, const val& history, int asked, int right)
     return view;
 }
 
-std::string HistoryCsvText(const val& history)
+// The file's bytes as they are: a text would lose the byte order mark that
+// tells a spreadsheet the file is UTF-8.
+val HistoryCsvBytes(const val& history)
 {
-    return HistoryCsv(RecordsFrom(history));
+    const std::string csv = HistoryCsv(RecordsFrom(history));
+    const val view = val(emscripten::typed_memory_view(
+        csv.size(), reinterpret_cast<const unsigned char*>(csv.data())));
+    return view.call<val>("slice");
 }
 
 class Drill
@@ -512,7 +517,7 @@ EMSCRIPTEN_BINDINGS(stevnaro)
     emscripten::function("FamilyOf", &Family);
     emscripten::function("GradeLine", &SessionGradeLine);
     emscripten::function("ProgressView", &ProgressView);
-    emscripten::function("HistoryCsv", &HistoryCsvText);
+    emscripten::function("HistoryCsv", &HistoryCsvBytes);
 
     emscripten::class_<Drill>("Drill")
         .constructor<>()

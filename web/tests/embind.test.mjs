@@ -139,7 +139,9 @@ test('the progress view takes the visit, the history and the counts apart', asyn
       remembered: rows(core.ProgressView(run, history, 4, 1)),
       spoilt: rows(core.ProgressView(spoilt, spoilt, 0, 0)),
       grade: core.ProgressView(run, null, 4, 1).gradeLine,
-      csv: core.HistoryCsv([{ ...answer(8, false), stepName: 'St.K.rv.', factorText: 'Vind & strøm' }]),
+      csv: new TextDecoder('utf-8', { ignoreBOM: true }).decode(
+        core.HistoryCsv([{ ...answer(8, false), stepName: 'St.K.rv.', factorText: 'Vind & strøm' }]),
+      ),
     };
   });
   assert.deepEqual(view.visitOnly[2], ['Sejl.K.rv. til St.K.rv.', '2', '1', '50 %', '\u2713\u2717']);
