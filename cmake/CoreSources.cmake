@@ -1,4 +1,4 @@
-# The core's sources (src/exercise, src/sketch, src/support): plain C++20 on
+# The core's sources (src/exercise, src/history, src/sketch, src/support): plain C++20 on
 # the standard library alone. The desktop build and the web edition's
 # Emscripten build both include this list, so a core unit is added once.
 # Paths are absolute, made from this file's place in the tree, so the list
@@ -28,12 +28,16 @@ foreach(source
     src/exercise/StudentAnswer.cpp src/exercise/StudentAnswer.h
     src/exercise/Swinging.cpp src/exercise/Swinging.h
     src/exercise/Utf8Texts.cpp src/exercise/Utf8Texts.h
+    src/history/AnswerRecord.cpp src/history/AnswerRecord.h
+    src/history/HistoryCsv.cpp src/history/HistoryCsv.h
+    src/history/KindNames.cpp src/history/KindNames.h
     src/sketch/Canvas.h
     src/sketch/ChainSketch.cpp src/sketch/ChainSketch.h
     src/sketch/ExerciseSketch.cpp src/sketch/ExerciseSketch.h
     src/sketch/PenGuard.h
     src/sketch/SvgCanvas.cpp src/sketch/SvgCanvas.h
     src/sketch/Ugraph.cpp src/sketch/Ugraph.h
+    src/support/Calendar.cpp src/support/Calendar.h
     src/support/Clock.cpp src/support/Clock.h
     src/support/Colours.h
     src/support/Grading.cpp src/support/Grading.h
