@@ -35,6 +35,7 @@ foreach(source
     src/sketch/ChainSketch.cpp src/sketch/ChainSketch.h
     src/sketch/ExerciseSketch.cpp src/sketch/ExerciseSketch.h
     src/sketch/PenGuard.h
+    src/sketch/SketchAddress.cpp src/sketch/SketchAddress.h
     src/sketch/SvgCanvas.cpp src/sketch/SvgCanvas.h
     src/sketch/Ugraph.cpp src/sketch/Ugraph.h
     src/support/Calendar.cpp src/support/Calendar.h
