@@ -19,6 +19,7 @@
 #include "history/KindNames.h"
 #include "sketch/ChainSketch.h"
 #include "sketch/ExerciseSketch.h"
+#include "sketch/SketchAddress.h"
 #include "sketch/SvgCanvas.h"
 #include "sketch/Ugraph.h"
 #include "support/Grading.h"
@@ -62,6 +63,14 @@ std::string Caption(int type)
 int Family(int type)
 {
     return static_cast<int>(FamilyOf(static_cast<ExerciseType>(type)));
+}
+
+// A figure of the help file, from the text after "sketch:" in its address.
+std::string HelpFigureSvg(const std::string& query)
+{
+    TSvgCanvas canvas(SketchSize, SketchSize, SketchBackground);
+    DrawHelpSketch(canvas, SketchFromAddress(query));
+    return canvas.Svg();
 }
 
 // The chain window draws on white.
@@ -516,6 +525,7 @@ EMSCRIPTEN_BINDINGS(stevnaro)
     emscripten::function("TypeCaption", &Caption);
     emscripten::function("FamilyOf", &Family);
     emscripten::function("GradeLine", &SessionGradeLine);
+    emscripten::function("HelpFigureSvg", &HelpFigureSvg);
     emscripten::function("ProgressView", &ProgressView);
     emscripten::function("HistoryCsv", &HistoryCsvBytes);
 

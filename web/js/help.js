@@ -20,7 +20,7 @@ export class HelpScreen {
       figure.className = 'sketch';
       figure.setAttribute('role', 'img');
       figure.setAttribute('aria-label', image.alt);
-      figure.innerHTML = this.core.HelpFigureSvg(image.getAttribute('src'));
+      figure.innerHTML = this.core.HelpFigureSvg(image.getAttribute('src').slice('sketch:'.length));
       image.replaceWith(figure);
     }
     for (const anchor of file.querySelectorAll('a[name]')) {

@@ -28,6 +28,10 @@ const Calls = [
   ['GradeLine', [0, 0], 'Der er ikke stillet nogen opgaver i denne kørsel endnu.'],
 ];
 
+// A help figure's address: each number changes the drawing.
+const Figure = 'type=1&course=250&factor=0&right=255&answered=1';
+const FigureChanges = ['type=3', 'course=100', 'factor=90', 'right=245', 'answered=0'];
+
 let browser;
 let visit;
 before(async () => {
@@ -53,6 +57,18 @@ test('each binding passes its arguments and returns the core result', async (t) 
   for (const [name, args, expected] of Calls) {
     await t.test(`${name}(${args.map((arg) => JSON.stringify(arg)).join(', ')})`, async () => {
       assert.deepEqual(await call(name, args), expected);
+    });
+  }
+});
+
+test('every number of a help figure reaches the drawing', async (t) => {
+  const drawn = await call('HelpFigureSvg', [Figure]);
+  assert.match(drawn, /<svg[^>]*width="200"[^>]*height="200"/);
+  for (const change of FigureChanges) {
+    await t.test(change, async () => {
+      const key = change.split('=')[0];
+      const address = Figure.replace(new RegExp(`${key}=[^&]*`), change);
+      assert.notEqual(await call('HelpFigureSvg', [address]), drawn);
     });
   }
 });
