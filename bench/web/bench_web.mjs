@@ -50,21 +50,27 @@ try {
 
   const visit = await open(browser);
   await visit.load();
-  // From the click to the frame after the verdict was drawn.
+  // From the click to the verdict painted: the click comes at the start of
+  // a frame (in its animation callback), so the frame's own style, layout
+  // and paint follow at once, and a message posted then is handled once
+  // that frame is drawn. Waiting for the screen's next refresh is left
+  // out: it depends on when in the frame the student clicks.
   const verdicts = await visit.page.evaluate(async (count) => {
     const times = [];
     for (let answer = 0; answer < count; ++answer) {
       document.getElementById('BtNy').click();
       await new Promise((frame) => requestAnimationFrame(frame));
-      const start = performance.now();
-      document.getElementById('BtMinus').click();
-      await new Promise((frame) => requestAnimationFrame(frame));
-      await new Promise((painted) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = painted;
-        channel.port2.postMessage(0);
-      });
-      times.push(performance.now() - start);
+      times.push(
+        await new Promise((measured) => {
+          requestAnimationFrame(() => {
+            const start = performance.now();
+            document.getElementById('BtMinus').click();
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => measured(performance.now() - start);
+            channel.port2.postMessage(0);
+          });
+        }),
+      );
     }
     return times;
   }, rounds * 4);

@@ -21,14 +21,17 @@ export class ChainScreen {
     for (const radio of [$('RbTilKompas'), $('RbTilSoekort')]) {
       radio.addEventListener('change', () => this.newChain());
     }
-    this.newChain(false);
+    this.posed = false;
   }
 
   onChecked(listener) {
     this.listeners.push(listener);
   }
 
+  // The first chain is drawn when the screen is first shown, not while the
+  // page starts.
   shown() {
+    if (!this.posed) this.newChain(false);
     if (!this.drill.Checked()) this.fields[0].input.focus();
   }
 
@@ -61,6 +64,7 @@ export class ChainScreen {
   }
 
   newChain(focus = true) {
+    this.posed = true;
     this.drill.Generate($('RbTilSoekort').checked ? 1 : 0);
     const givens = $('ChainGivens');
     givens.replaceChildren(
