@@ -356,6 +356,9 @@ public:
             if (!line.empty())
                 shown.push_back(line);
         }
+        // The grade on the 7-point scale beside the 13-scale one.
+        if (FSession.Asked() > 0)
+            shown.push_back(SessionGradeLine(FSession.Asked(), FSession.Correct()));
         return Texts(shown);
     }
 

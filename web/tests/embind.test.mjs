@@ -109,6 +109,7 @@ test('a drill poses the type it is given and judges both buttons', async () => {
   }
   assert.ok(results.lines.includes('Du har svaret på 16 af dem.'), results.lines.join('|'));
   assert.ok(results.lines.includes('Du har svaret rigtigt på 8 af de stillede spørgsmål.'));
+  assert.equal(results.lines.at(-1), 'Karakter for denne kørsel: 8 på 13-skalaen, svarende til 7 på 7-trinsskalaen.');
   assert.equal(results.unanswered, null);
   assert.deepEqual(results.record, { time: 1.5e12, utcOffset: -7200, kind: 3, mode: 1, answer: 17 });
 });
