@@ -31,6 +31,7 @@ foreach(source
     src/history/AnswerRecord.cpp src/history/AnswerRecord.h
     src/history/HistoryCsv.cpp src/history/HistoryCsv.h
     src/history/KindNames.cpp src/history/KindNames.h
+    src/history/PlotGeometry.cpp src/history/PlotGeometry.h
     src/sketch/Canvas.h
     src/sketch/ChainSketch.cpp src/sketch/ChainSketch.h
     src/sketch/ExerciseSketch.cpp src/sketch/ExerciseSketch.h

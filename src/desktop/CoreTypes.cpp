@@ -29,6 +29,11 @@ QPoint ToQt(TPoint point)
     return QPoint(point.x, point.y);
 }
 
+QPointF ToQt(TPointF point)
+{
+    return QPointF(point.x, point.y);
+}
+
 QRect ToQt(const TRect& rect)
 {
     return QRect(rect.x, rect.y, rect.width, rect.height);
@@ -61,6 +66,11 @@ std::vector<std::string> ToCore(const QStringList& texts)
     for (const QString& text : texts)
         list.push_back(ToCore(text));
     return list;
+}
+
+TRect ToCore(const QRect& rect)
+{
+    return TRect(rect.x(), rect.y(), rect.width(), rect.height());
 }
 
 CalendarDay ToCore(const QDate& date)

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@
 QString ToQt(const std::string& text);
 QStringList ToQt(const std::vector<std::string>& texts);
 QPoint ToQt(TPoint point);
+QPointF ToQt(TPointF point);
 QRect ToQt(const TRect& rect);
 QColor ToQt(const TColor& color);
 QDate ToQt(CalendarDay day);
@@ -27,6 +29,7 @@ QDateTime ToQt(const RecordTime& time);
 
 std::string ToCore(const QString& text);
 std::vector<std::string> ToCore(const QStringList& texts);
+TRect ToCore(const QRect& rect);
 // An invalid date is a day before any the history holds.
 CalendarDay ToCore(const QDate& date);
 // With the local offset from UTC at that moment.

@@ -16,6 +16,14 @@ struct TPoint {
     friend constexpr TPoint operator-(TPoint a, TPoint b) { return {a.x - b.x, a.y - b.y}; }
 };
 
+// A point between pixels, where a plot puts its days and shares.
+struct TPointF {
+    double x = 0;
+    double y = 0;
+
+    friend constexpr bool operator==(TPointF, TPointF) = default;
+};
+
 // From the left and top edges, width and height to the right and down.
 struct TRect {
     int x = 0;

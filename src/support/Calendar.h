@@ -3,6 +3,7 @@
 // own. A front end gives each moment its local offset from UTC.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 // Days from 1970-01-01, negative before it.
@@ -15,9 +16,11 @@ struct CalendarDay {
     friend constexpr bool operator>(CalendarDay a, CalendarDay b) { return b < a; }
     friend constexpr bool operator<=(CalendarDay a, CalendarDay b) { return !(b < a); }
     friend constexpr bool operator>=(CalendarDay a, CalendarDay b) { return !(a < b); }
+    // Held at the ends of the range, so no day overflows.
     friend constexpr CalendarDay operator+(CalendarDay day, int days)
     {
-        return {day.number + days};
+        const long long sum = static_cast<long long>(day.number) + days;
+        return {sum < INT_MIN ? INT_MIN : sum > INT_MAX ? INT_MAX : static_cast<int>(sum)};
     }
 };
 
