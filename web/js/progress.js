@@ -2,6 +2,8 @@
 // fremgang" on, all time from the browser's own database, the plot of the
 // last 30 days, export as CSV and deleting. The figures, the plot and the
 // file are the core's; this screen only gathers the answers.
+import { moment } from './exercise.js';
+
 const $ = (id) => document.getElementById(id);
 
 function element(name, text) {
@@ -50,7 +52,7 @@ export class ProgressScreen {
   async refresh() {
     const history = this.memory.on ? await this.memory.history() : null;
     const drill = this.exercise.drill;
-    const view = this.core.ProgressView(this.run, history, drill.Asked(), drill.Right());
+    const view = this.core.ProgressView(this.run, history, drill.Asked(), drill.Right(), ...moment());
     $('LbHukommelse').textContent =
       this.memory.fault || $('LbHukommelse').dataset[this.memory.on ? 'on' : 'off'];
     for (const cell of document.querySelectorAll('#TabelTyper .all-time')) cell.hidden = !this.memory.on;
@@ -66,6 +68,8 @@ export class ProgressScreen {
         return line;
       }),
     );
+    $('Plot1').hidden = !view.plot;
+    $('Plot1').innerHTML = view.plot ?? '';
     $('LbKarakter').textContent = view.gradeLine;
     $('BtEksport').hidden = !this.memory.on;
     $('BtSlet').hidden = !this.memory.on;

@@ -152,10 +152,14 @@ test('the progress view takes the visit, the history and the counts apart', asyn
     const spoilt = [null, 5, 'tekst', { kind: 'x', time: 'i går' }, answer(99, true)];
     const rows = (view) => view.rows.map((row) => row.cells);
     return {
-      visitOnly: rows(core.ProgressView(run, null, 4, 1)),
-      remembered: rows(core.ProgressView(run, history, 4, 1)),
-      spoilt: rows(core.ProgressView(spoilt, spoilt, 0, 0)),
-      grade: core.ProgressView(run, null, 4, 1).gradeLine,
+      visitOnly: rows(core.ProgressView(run, null, 4, 1, 1.5e12, 3600)),
+      remembered: rows(core.ProgressView(run, history, 4, 1, 1.5e12, 3600)),
+      spoilt: rows(core.ProgressView(spoilt, spoilt, 0, 0, 1.5e12, 3600)),
+      grade: core.ProgressView(run, null, 4, 1, 1.5e12, 3600).gradeLine,
+      // The answers are on 14 July 2017; the plot shows the 30 days up to
+      // the day it is given, dated every week back from that day.
+      plots: [1.5e12, 1.5e12 + 40 * 86400000].map((now) => core.ProgressView(run, history, 4, 1, now, 3600).plot),
+      visitPlot: core.ProgressView(run, null, 4, 1, 1.5e12, 3600).plot,
       csv: new TextDecoder('utf-8', { ignoreBOM: true }).decode(
         core.HistoryCsv([{ ...answer(8, false), stepName: 'St.K.rv.', factorText: 'Vind & strøm' }]),
       ),
@@ -165,6 +169,10 @@ test('the progress view takes the visit, the history and the counts apart', asyn
   assert.deepEqual(view.remembered[2], ['Sejl.K.rv. til St.K.rv.', '2', '1', '50 %', '3', '2', '67 %', '\u2713\u2717\u2713']);
   assert.deepEqual(view.remembered[8].slice(4, 7), ['1', '1', '100 %']);
   assert.ok(view.spoilt.every((cells) => cells[1] === '0' && cells.at(-1) === ''), JSON.stringify(view.spoilt));
+  assert.equal(view.visitPlot, undefined);
+  assert.match(view.plots[0], /<svg[^>]*>.*14\/7.*<path d="M[^"]*"[^>]*stroke="#008000"/s);
+  assert.doesNotMatch(view.plots[0], /Ingen svar/);
+  assert.match(view.plots[1], /23\/8.*Ingen svar de sidste 30 dage\./s);
   assert.equal(view.grade, 'Karakter for denne kørsel: 6 på 13-skalaen, svarende til 02 på 7-trinsskalaen.');
   assert.ok(view.csv.startsWith('\ufeff'));
   assert.match(view.csv, /St\.K\.rv\..*Vind & strøm/);
