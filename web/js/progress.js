@@ -68,7 +68,7 @@ export class ProgressScreen {
         return line;
       }),
     );
-    $('Plot1').hidden = !view.plot;
+    $('PlotBox').hidden = !view.plot;
     $('Plot1').innerHTML = view.plot ?? '';
     $('LbKarakter').textContent = view.gradeLine;
     $('BtEksport').hidden = !this.memory.on;
