@@ -124,6 +124,8 @@ private slots:
     void init();
     void roundTrip();
     void aggregates();
+    void dailyLineOfEachKind_data();
+    void dailyLineOfEachKind();
     void newFileHasCurrentVersion();
     void migratesFromVersion1();
     void newerVersionIsLeftAlone();
@@ -186,6 +188,34 @@ void TestProgressStore::roundTrip()
     QCOMPARE(ToQt(rows[2].stepName), QStringLiteral("Sejl.K.rv."));
     QCOMPARE(rows[2].correction, 19.47);
     QCOMPARE(rows[2].mode, AnswerMode::Chain);
+}
+
+void TestProgressStore::dailyLineOfEachKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("line");
+    // The families in type pairs, then the chains; a number that is no
+    // kind has no line, as the run without memory has it.
+    QTest::addRow("no kind below") << -1 << -1;
+    QTest::addRow("current from the chart") << 0 << 0;
+    QTest::addRow("current back") << 1 << 0;
+    QTest::addRow("leeway") << 3 << 1;
+    QTest::addRow("variation") << 4 << 2;
+    QTest::addRow("deviation back") << 7 << 3;
+    QTest::addRow("chain step") << ChainStepKind << 4;
+    QTest::addRow("no kind above") << ChainStepKind + 1 << -1;
+}
+
+void TestProgressStore::dailyLineOfEachKind()
+{
+    QFETCH(int, kind);
+    ProgressStore store(FDir->path());
+    QVERIFY(store.Open());
+    QVERIFY(store.Record(Answer(kind, true)));
+    const QList<DailyShare> shares = store.DailyShares(ToQt(Answer(kind, true).time).date());
+    QCOMPARE(shares.size(), 1);
+    QTEST(shares[0].line, "line");
+    QCOMPARE(shares[0].line, PlotLineOf(kind));
 }
 
 void TestProgressStore::aggregates()

@@ -157,9 +157,15 @@ const QString CreateTable = QStringLiteral(
     "mode INTEGER NOT NULL DEFAULT 0)");
 // The window reads sums that each insert keeps up to date in the same
 // transaction, so opening it costs the same with 100 rows or 100,000.
-const QString DailyLine = QStringLiteral("CASE WHEN %1 = ") + QString::number(ChainStepKind) +
-                          QStringLiteral(" THEN ") + QString::number(ChainPlotLine) +
-                          QStringLiteral(" ELSE %1 / 2 END");
+// Each kind's plot line as PlotLineOf gives it, spelled out for SQL, so the
+// file and the program agree on the family of every number, a non-kind too.
+const QString DailyLine = [] {
+    QString line = QStringLiteral("CASE %1");
+    for (int kind = 0; kind < KindCount; ++kind)
+        line += QStringLiteral(" WHEN %1 THEN %2").arg(kind).arg(PlotLineOf(kind));
+    return line + QStringLiteral(" ELSE ") + QString::number(PlotLineOf(-1)) +
+           QStringLiteral(" END");
+}();
 // SQLite and Qt both take local time from the C library.
 const QString LocalDay = QStringLiteral("date(%1 / 1000, 'unixepoch', 'localtime')");
 const QString SummaryStatements[] = {
