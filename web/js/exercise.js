@@ -42,6 +42,7 @@ export class ExerciseScreen {
       this.keepSettings();
     });
     $('Lyd1').addEventListener('change', () => this.keepSettings());
+    $('OevFejl1').addEventListener('change', () => this.keepSettings());
     $('BitBtn1').addEventListener('click', () => {
       location.hash = `hjaelp-${this.helpTopic()}`;
     });

@@ -177,3 +177,34 @@ test('the progress view takes the visit, the history and the counts apart', asyn
   assert.ok(view.csv.startsWith('\ufeff'));
   assert.match(view.csv, /St\.K\.rv\..*Vind & strøm/);
 });
+
+test('the next type comes from the ticked ones, the weak one most often when asked to', async () => {
+  const picks = await visit.page.evaluate(async () => {
+    const core = await (await import('./stevnaro-core.js')).default();
+    core.SeedRandom(11);
+    const drill = new core.Drill();
+    // Every type but 3 answered right four times: up in the last box.
+    for (let type = 0; type < 8; ++type) {
+      for (let answer = 0; answer < 4; ++answer) drill.Remember(type, type !== 3);
+    }
+    const count = (ticked, adaptive) => {
+      let threes = 0;
+      for (let pick = 0; pick < 1000; ++pick) threes += drill.PickType(ticked, adaptive).type === 3 ? 1 : 0;
+      return threes;
+    };
+    const result = {
+      even: count(0, false),
+      weak: count(0, true),
+      onlyThree: count(1 << 3, false),
+      none: drill.PickType(0, false).types,
+      some: drill.PickType(0b101, true).types,
+    };
+    drill.delete();
+    return result;
+  });
+  assert.ok(picks.even > 60 && picks.even < 200, `${picks.even}`);
+  assert.ok(picks.weak > 550, `${picks.weak}`);
+  assert.equal(picks.onlyThree, 1000);
+  assert.equal(picks.none, 0xff);
+  assert.equal(picks.some, 0b101);
+});
