@@ -24,13 +24,14 @@ const Types = {
 export async function serve(root, { host = '127.0.0.1', port = 0 } = {}) {
   const base = resolve(root);
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = normalize(join(base, path.endsWith('/') ? path + 'index.html' : path));
-    if (!file.startsWith(base + sep) || request.method !== 'GET') {
-      response.writeHead(404).end();
-      return;
-    }
     try {
+      // A malformed address (a stray "%") throws here and is simply not found.
+      const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+      const file = normalize(join(base, path.endsWith('/') ? path + 'index.html' : path));
+      if (!file.startsWith(base + sep) || request.method !== 'GET') {
+        response.writeHead(404).end();
+        return;
+      }
       const body = await readFile(file);
       response.writeHead(200, {
         'Content-Type': Types[extname(file).toLowerCase()] ?? 'application/octet-stream',
