@@ -53,12 +53,6 @@ std::optional<int> ParseWind(const std::string& text)
     return Utf8::ParseWhole(body, 0, 359);
 }
 
-int Turn(int from, int to)
-{
-    const int turn = NormalizeAngle(to - from);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 // Whether the wind sets the ship to starboard of the course; none along it.
 std::optional<bool> DriftsToStarboard(int course, int windFrom)
 {
@@ -225,7 +219,7 @@ std::string CoverageProblem(const DeviationCurve& curve, DeviationColumn column,
 
 std::string Sum(int from, int to)
 {
-    const int turn = Turn(from, to);
+    const int turn = CourseTurn(from, to);
     return Utf8::Course(from) + (turn < 0 ? " \u2212 " : " + ") + std::to_string(std::abs(turn)) +
            "\u00b0 = " + Utf8::Course(to);
 }
