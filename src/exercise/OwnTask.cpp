@@ -2,6 +2,7 @@
 // the chain or bearing they make.
 #include "exercise/OwnTask.h"
 
+#include "exercise/CompassPoint.h"
 #include "exercise/Utf8Texts.h"
 #include "support/Umath.h"
 
@@ -21,23 +22,6 @@ constexpr int MaxRate = 100;
 constexpr int MinSpeed = 10;
 constexpr int MaxSpeed = 400;
 
-const std::array<std::pair<const char*, int>, 16> CompassPoints{{{"N", 0},
-                                                                 {"NØ", 45},
-                                                                 {"Ø", 90},
-                                                                 {"SØ", 135},
-                                                                 {"S", 180},
-                                                                 {"SV", 225},
-                                                                 {"V", 270},
-                                                                 {"NV", 315},
-                                                                 {"n", 0},
-                                                                 {"nø", 45},
-                                                                 {"ø", 90},
-                                                                 {"sø", 135},
-                                                                 {"s", 180},
-                                                                 {"sv", 225},
-                                                                 {"v", 270},
-                                                                 {"nv", 315}}};
-
 bool TowardsCompass(const OwnTask& task)
 {
     return task.kind == OwnTaskKind::ChainToCompass || task.kind == OwnTaskKind::BearingToCompass;
@@ -46,10 +30,8 @@ bool TowardsCompass(const OwnTask& task)
 std::optional<int> ParseWind(const std::string& text)
 {
     const std::string body = Utf8::Trimmed(text);
-    for (const auto& [name, bearing] : CompassPoints) {
-        if (body == name)
-            return bearing;
-    }
+    if (const int bearing = CompassPointToBearing(body); bearing >= 0)
+        return bearing;
     return Utf8::ParseWhole(body, 0, 359);
 }
 
