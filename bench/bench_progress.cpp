@@ -3,6 +3,7 @@
 // window over a history of 100,000 answers.
 #include "AnswerCycleWindow.h"
 #include "BenchSetUp.h"
+#include "desktop/CoreTypes.h"
 #include "forms/ProgressControl.h"
 #include "forms/TProgressDlg.h"
 #include "progress/ProgressKeeper.h"
@@ -18,10 +19,10 @@ AnswerRecord Row(int n, const QDateTime& now)
 {
     AnswerRecord record;
     // Spread over the last 60 days, newest last.
-    record.time = now.addSecs(-qint64(100'000 - n) * 52);
+    record.time = ToCore(now.addSecs(-qint64(100'000 - n) * 52));
     record.kind = n % 9;
     record.givenCourse = n % 360;
-    record.factorText = QStringLiteral("NØ");
+    record.factorText = "NØ";
     record.correction = 7;
     record.rightCourse = (n + 7) % 360;
     record.answer = record.rightCourse;

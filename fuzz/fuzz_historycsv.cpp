@@ -3,7 +3,8 @@
 // every text comes back exactly, whatever semicolons, quotes and line
 // breaks it holds.
 #include "Require.h"
-#include "progress/HistoryCsv.h"
+#include "desktop/CoreTypes.h"
+#include "history/HistoryCsv.h"
 
 #include <QStringList>
 
@@ -85,36 +86,37 @@ QList<QStringList> ReadCsv(const QString& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     TReader input(data, size);
-    QList<AnswerRecord> records;
+    std::vector<AnswerRecord> records;
     while (!input.AtEnd() && records.size() < 16) {
         AnswerRecord record;
-        record.time = QDateTime::fromSecsSinceEpoch(input.Int(), Qt::UTC);
+        record.time = ToCore(QDateTime::fromSecsSinceEpoch(input.Int(), Qt::UTC));
         record.kind = input.Byte() % KindCount;
-        record.stepName = input.Text();
+        record.stepName = ToCore(input.Text());
         record.givenCourse = input.Int();
-        record.factorText = input.Text();
+        record.factorText = ToCore(input.Text());
         // Corrections as the program has them: whole or rounded to hundredths.
         record.correction = input.Int() / 100.0;
         record.rightCourse = input.Int();
         record.answer = input.Int();
         record.right = input.Byte() % 2 == 1;
         record.mode = static_cast<AnswerMode>(input.Byte() % 3);
-        records.append(record);
+        records.push_back(record);
     }
 
-    const QByteArray csv = HistoryCsv(records);
+    const QByteArray csv = QByteArray::fromStdString(HistoryCsv(records));
     Require(csv.startsWith("\xEF\xBB\xBF"), "HistoryCsv: a byte order mark first");
     const QString text = QString::fromUtf8(csv.mid(3));
     Require(text.toUtf8() == csv.mid(3), "HistoryCsv: valid UTF-8");
     const QList<QStringList> lines = ReadCsv(text);
-    Require(lines.size() == records.size() + 1, "HistoryCsv: a header and a line per row");
+    Require(lines.size() == qsizetype(records.size()) + 1,
+            "HistoryCsv: a header and a line per row");
     for (const QStringList& line : lines)
         Require(line.size() == 10, "HistoryCsv: ten fields on every line");
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const QStringList& line = lines[i + 1];
-        Require(line[2] == records[i].stepName, "HistoryCsv: the step name comes back");
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const QStringList& line = lines[qsizetype(i) + 1];
+        Require(line[2] == ToQt(records[i].stepName), "HistoryCsv: the step name comes back");
         Require(line[3] == QString::number(records[i].givenCourse), "HistoryCsv: the given course");
-        Require(line[4] == records[i].factorText, "HistoryCsv: the factor comes back");
+        Require(line[4] == ToQt(records[i].factorText), "HistoryCsv: the factor comes back");
         Require(QString(line[5]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() ==
                     records[i].correction,
                 "HistoryCsv: the correction with a decimal comma");

@@ -3,7 +3,7 @@
 // every question of the progress window and the export, and takes a new
 // answer, within the bounds each answer has.
 #include "Require.h"
-#include "progress/HistoryCsv.h"
+#include "history/HistoryCsv.h"
 #include "progress/ProgressStore.h"
 
 #include <QCoreApplication>
@@ -42,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             store.Totals();
             store.DailyShares(QDate(2000, 1, 1));
-            HistoryCsv(store.AllRecords());
+            const QList<AnswerRecord> records = store.AllRecords();
+            HistoryCsv({records.cbegin(), records.cend()});
             AnswerRecord record;
-            record.time = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+            record.time = {1'700'000'000'000, 0};
             record.kind = 3;
             record.givenCourse = 123;
             record.rightCourse = 130;

@@ -31,7 +31,16 @@ for target in "${targets[@]}"; do
 done
 
 for target in "${targets[@]}"; do
+    options=()
+    case "$target" in
+    keptsettings)
+        # Qt keeps a cache of the settings files it has read; it grows by one
+        # entry per run, so the leak check scans the heap after every run and
+        # takes four fifths of the time.
+        options=(-detect_leaks=0)
+        ;;
+    esac
     mkdir -p "$build/corpus/$target"
-    (cd "$build" && "./fuzz/fuzz_$target" -runs="$runs" -print_final_stats=1 \
+    (cd "$build" && "./fuzz/fuzz_$target" "${options[@]}" -runs="$runs" -print_final_stats=1 \
         "$build/corpus/$target" "$root/fuzz/corpus/$target")
 done

@@ -9,7 +9,7 @@ foreach(source IN LISTS SOURCES)
   if(NOT source MATCHES "\\.cpp$")
     continue()
   endif()
-  execute_process(COMMAND ${CXX} -std=c++20 -E -I${ROOT}/src ${ROOT}/${source}
+  execute_process(COMMAND ${CXX} -std=c++20 -E -I${ROOT}/src ${source}
     OUTPUT_VARIABLE preprocessed ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${source} does not preprocess on the core alone:\n${errors}")

@@ -2,6 +2,7 @@
 // "Husk min fremgang" is switched on; then the switches and every answer
 // survive a restart; switching off asks before deleting; storage faults are
 // told once and the drill goes on; the weak-points draw and the window.
+#include "desktop/CoreTypes.h"
 #include "exercise/ChainMarking.h"
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
@@ -455,9 +456,9 @@ void TestProgress::checkedChainStepsAreRecorded()
     const QList<AnswerRecord> rows = Control().Keeper().History();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].kind, ChainStepKind);
-    QCOMPARE(rows[0].stepName, QStringLiteral("Sejl.K.rv."));
+    QCOMPARE(ToQt(rows[0].stepName), QStringLiteral("Sejl.K.rv."));
     QCOMPARE(rows[0].correction, -19.0);
-    QCOMPARE(rows[0].factorText, QStringLiteral("Strømmen sætter mod 180° med 2,0 knob"));
+    QCOMPARE(ToQt(rows[0].factorText), QStringLiteral("Strømmen sætter mod 180° med 2,0 knob"));
     QCOMPARE(rows[1].answer, 60);
     QVERIFY(!rows[1].right);
     QCOMPARE(rows[1].mode, AnswerMode::Chain);
@@ -473,7 +474,7 @@ void TestProgress::checkedChainStepsAreRecorded()
     QCOMPARE(checked.size(), 4);
     QStringList givens;
     for (const AnswerRecord& row : checked)
-        givens.append(row.factorText.section(QLatin1Char(' '), 0, 0));
+        givens.append(ToQt(row.factorText).section(QLatin1Char(' '), 0, 0));
     givens.sort();
     QCOMPARE(givens,
              (QStringList{QStringLiteral("Deviationstabellen"), QStringLiteral("Misvisning"),

@@ -1,5 +1,6 @@
 // The keeper's own rules, without a window: a storage fault is told once a
 // run, and the recent-answers row holds the newest 20 marks of a type.
+#include "desktop/CoreTypes.h"
 #include "progress/ProgressKeeper.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@ namespace
 AnswerRecord Answer(int kind, bool right)
 {
     AnswerRecord record;
-    record.time = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000);
+    record.time = ToCore(QDateTime::fromMSecsSinceEpoch(1'700'000'000'000));
     record.kind = kind;
     record.right = right;
     return record;

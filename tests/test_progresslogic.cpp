@@ -1,12 +1,13 @@
 // The pure pieces of the progress features: Leitner boxes and draw weights,
-// the 7-point scale equivalents and the CSV export.
-#include "progress/AnswerRecord.h"
-#include "progress/HistoryCsv.h"
+// the 7-point scale equivalents, the calendar of the history's days and the
+// CSV export.
+#include "history/AnswerRecord.h"
+#include "history/HistoryCsv.h"
+#include "support/Calendar.h"
 #include "support/Leitner.h"
 #include "support/SevenPointScale.h"
 
 #include <QTest>
-#include <QTimeZone>
 
 class TestProgressLogic : public QObject
 {
@@ -22,6 +23,10 @@ private slots:
     void signedTurn();
     void sevenPointScale_data();
     void sevenPointScale();
+    void calendarDays_data();
+    void calendarDays();
+    void localClock_data();
+    void localClock();
     void csvForFixture();
 };
 
@@ -180,22 +185,81 @@ void TestProgressLogic::sevenPointScale()
     QCOMPARE(QString::fromStdString(SevenPointGrade(thirteen.toStdString())), seven);
 }
 
+void TestProgressLogic::calendarDays_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("number");
+
+    QTest::addRow("the first day") << 1970 << 1 << 1 << 0;
+    QTest::addRow("the day before") << 1969 << 12 << 31 << -1;
+    QTest::addRow("a leap day") << 2024 << 2 << 29 << 19782;
+    QTest::addRow("after a leap century's February") << 2000 << 3 << 1 << 11017;
+    QTest::addRow("after a common century's February") << 1900 << 3 << 1 << -25508;
+    QTest::addRow("a leap day four centuries back") << 1600 << 2 << 29 << -135081;
+    QTest::addRow("new year's eve") << 2026 << 12 << 31 << 20818;
+}
+
+void TestProgressLogic::calendarDays()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, number);
+    QCOMPARE(DayOf({year, month, day}).number, number);
+    QCOMPARE(DateOf({number}), (CivilDate{year, month, day}));
+}
+
+void TestProgressLogic::localClock_data()
+{
+    QTest::addColumn<qint64>("msecs");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+
+    QTest::addRow("UTC") << qint64(1'796'112'307'000) << 0 << 20788 << 8 << 5 << 7;
+    QTest::addRow("an hour east") << qint64(1'796'112'307'000) << 3600 << 20788 << 9 << 5 << 7;
+    QTest::addRow("west, the evening before")
+        << qint64(1'797'310'740'000) << -5 * 3600 << 20801 << 23 << 59 << 0;
+    QTest::addRow("before 1970, rounded down") << qint64(-1) << 0 << -1 << 23 << 59 << 59;
+    QTest::addRow("east, into 1970") << qint64(-3'600'000) << 7200 << 0 << 1 << 0 << 0;
+}
+
+void TestProgressLogic::localClock()
+{
+    QFETCH(qint64, msecs);
+    QFETCH(int, offset);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, second);
+    const LocalClock clock = LocalClockOf({msecs, offset});
+    QCOMPARE(clock.day.number, day);
+    QCOMPARE(clock.hour, hour);
+    QCOMPARE(clock.minute, minute);
+    QCOMPARE(clock.second, second);
+}
+
 void TestProgressLogic::csvForFixture()
 {
-    const QTimeZone zone = QTimeZone::systemTimeZone();
+    // Local times: 09:05:07 an hour east of UTC; 23:59 five hours west,
+    // when it is the next day in UTC.
     AnswerRecord button;
-    button.time = QDateTime(QDate(2026, 12, 1), QTime(9, 5, 7), zone);
+    button.time = {1'796'112'307'000, 3600};
     button.kind = 0;
     button.givenCourse = 123;
-    button.factorText = QStringLiteral("NØ");
+    button.factorText = "NØ";
     button.correction = 7;
     button.rightCourse = 130;
     button.answer = 130;
     button.right = true;
     AnswerRecord typed = button;
-    typed.time = QDateTime(QDate(2026, 12, 14), QTime(23, 59, 0), zone);
+    typed.time = {1'797'310'740'000, -5 * 3600};
     typed.kind = 7;
-    typed.factorText = QStringLiteral("v.");
+    typed.factorText = "v.";
     typed.correction = 3;
     typed.rightCourse = 120;
     typed.answer = 5;
@@ -203,8 +267,8 @@ void TestProgressLogic::csvForFixture()
     typed.mode = AnswerMode::Typed;
     AnswerRecord step = button;
     step.kind = ChainStepKind;
-    step.stepName = QStringLiteral("Sejl.K.rv.");
-    step.factorText = QStringLiteral("180°; 2,0 kn \"strøm\"");
+    step.stepName = "Sejl.K.rv.";
+    step.factorText = "180°; 2,0 kn \"strøm\"";
     step.correction = -19.47;
     step.mode = AnswerMode::Chain;
 
@@ -218,11 +282,12 @@ void TestProgressLogic::csvForFixture()
         "den;Sejl.K.rv.;123;\"180\xC2\xB0; 2,0 kn "
         "\"\"str\xC3\xB8m\"\"\";-19,47;130;130;ja;k\xC3\xA6"
         "de\r\n";
-    QCOMPARE(HistoryCsv({button, typed, step}), expected);
-    QCOMPARE(HistoryCsv({}), QByteArray("\xEF\xBB\xBF"
-                                        "Tidspunkt;Opgavetype;Trin;Givet kurs;Faktor;Rettelse;"
-                                        "Rigtig kurs;Svar;Rigtigt;M\xC3\xA5"
-                                        "de\r\n"));
+    QCOMPARE(QByteArray::fromStdString(HistoryCsv({button, typed, step})), expected);
+    QCOMPARE(QByteArray::fromStdString(HistoryCsv({})),
+             QByteArray("\xEF\xBB\xBF"
+                        "Tidspunkt;Opgavetype;Trin;Givet kurs;Faktor;Rettelse;"
+                        "Rigtig kurs;Svar;Rigtigt;M\xC3\xA5"
+                        "de\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestProgressLogic)

@@ -1,5 +1,6 @@
 // The progress plot as painted: each family's line runs through its days'
 // shares, and a family without answers draws nothing in the plot.
+#include "desktop/CoreTypes.h"
 #include "helpers/ImagePixels.h"
 #include "progress/ProgressPlot.h"
 
@@ -14,7 +15,7 @@ const QRect Area(0, 0, 640, 260);
 
 DailyShare Share(int daysBack, int line, int answered, int right)
 {
-    return {LastDay.addDays(-daysBack), line, {answered, right}};
+    return {ToCore(LastDay.addDays(-daysBack)), line, {answered, right}};
 }
 
 QImage Render(const QList<DailyShare>& shares)

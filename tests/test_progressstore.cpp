@@ -1,6 +1,7 @@
 // The history file: rows round-trip, older layouts are brought up to date,
 // faults close the store with a reason and never delete a file, and a
 // program killed mid-session keeps every answer it recorded.
+#include "desktop/CoreTypes.h"
 #include "progress/ProgressStore.h"
 
 #include <QCoreApplication>
@@ -20,10 +21,10 @@ namespace
 AnswerRecord Answer(int kind, bool right, qint64 msecs = 1'700'000'000'000)
 {
     AnswerRecord record;
-    record.time = QDateTime::fromMSecsSinceEpoch(msecs);
+    record.time = ToCore(QDateTime::fromMSecsSinceEpoch(msecs));
     record.kind = kind;
     record.givenCourse = 123;
-    record.factorText = QStringLiteral("NØ");
+    record.factorText = "NØ";
     record.correction = 7;
     record.rightCourse = 130;
     record.answer = right ? 130 : 116;
@@ -152,9 +153,9 @@ void TestProgressStore::roundTrip()
 {
     AnswerRecord typed = Answer(5, false);
     typed.mode = AnswerMode::Typed;
-    typed.factorText = QStringLiteral("ø.");
+    typed.factorText = "ø.";
     AnswerRecord step = Answer(ChainStepKind, true, 1'700'000'100'000);
-    step.stepName = QStringLiteral("Sejl.K.rv.");
+    step.stepName = "Sejl.K.rv.";
     step.correction = 19.47;
     step.mode = AnswerMode::Chain;
     {
@@ -172,11 +173,17 @@ void TestProgressStore::roundTrip()
     QCOMPARE(rows[0].answer, 130);
     QVERIFY(rows[0].right);
     QCOMPARE(rows[0].mode, AnswerMode::Buttons);
-    QCOMPARE(rows[1].factorText, QStringLiteral("ø."));
+    QCOMPARE(ToQt(rows[1].factorText), QStringLiteral("ø."));
     QCOMPARE(rows[1].mode, AnswerMode::Typed);
     QVERIFY(!rows[1].right);
-    QCOMPARE(rows[2].time, step.time);
-    QCOMPARE(rows[2].stepName, QStringLiteral("Sejl.K.rv."));
+    QCOMPARE(ToQt(rows[2].time), ToQt(step.time));
+    QCOMPARE(rows[2].time.utcOffsetSeconds, step.time.utcOffsetSeconds);
+    // The local clock the export writes is the one Qt reads from the file.
+    const QDateTime stored = ToQt(rows[2].time);
+    const LocalClock clock = LocalClockOf(rows[2].time);
+    QCOMPARE(ToQt(clock.day), stored.date());
+    QCOMPARE(QTime(clock.hour, clock.minute, clock.second), stored.time());
+    QCOMPARE(ToQt(rows[2].stepName), QStringLiteral("Sejl.K.rv."));
     QCOMPARE(rows[2].correction, 19.47);
     QCOMPARE(rows[2].mode, AnswerMode::Chain);
 }
@@ -200,10 +207,10 @@ void TestProgressStore::aggregates()
     QCOMPARE(store.TrailingRights(3, 2), 2);
     QCOMPARE(store.TrailingRights(1, 4), 0);
 
-    const QDate day = Answer(0, true).time.toLocalTime().date();
+    const QDate day = ToQt(Answer(0, true).time).date();
     const QList<DailyShare> shares = store.DailyShares(day.addDays(-29));
     QCOMPARE(shares.size(), 2);
-    QCOMPARE(shares[0].day, day);
+    QCOMPARE(ToQt(shares[0].day), day);
     QCOMPARE(shares[0].line, 1);
     QCOMPARE(shares[0].tally.answered, 4);
     QCOMPARE(shares[1].line, 3);
@@ -248,8 +255,8 @@ void TestProgressStore::migratesFromVersion1()
     ProgressStore store(FDir->path());
     QVERIFY2(store.Open(), qPrintable(store.LastError()));
     AnswerRecord step = Answer(ChainStepKind, true);
-    step.stepName = QStringLiteral("St.K.mv.");
-    step.factorText = QStringLiteral("Misvisning 3° østlig");
+    step.stepName = "St.K.mv.";
+    step.factorText = "Misvisning 3° østlig";
     step.mode = AnswerMode::Chain;
     QVERIFY(store.Record(step));
     const QList<AnswerRecord> rows = store.AllRecords();
@@ -257,17 +264,17 @@ void TestProgressStore::migratesFromVersion1()
     QCOMPARE(rows[0].kind, 4);
     QCOMPARE(rows[0].answer, 88);
     QCOMPARE(rows[0].mode, AnswerMode::Buttons);
-    QCOMPARE(rows[0].stepName, QString());
+    QCOMPARE(ToQt(rows[0].stepName), QString());
     // The factor as the panel showed it, not only its direction.
-    QCOMPARE(rows[0].factorText, QStringLiteral("mv.v."));
-    QCOMPARE(rows[1].factorText, QStringLiteral("Strøm(SV)"));
-    QCOMPARE(rows[2].factorText, QStringLiteral("dv.ø."));
-    QCOMPARE(rows[3].stepName, QStringLiteral("St.K.mv."));
-    QCOMPARE(rows[3].factorText, QStringLiteral("Misvisning 3° østlig"));
+    QCOMPARE(ToQt(rows[0].factorText), QStringLiteral("mv.v."));
+    QCOMPARE(ToQt(rows[1].factorText), QStringLiteral("Strøm(SV)"));
+    QCOMPARE(ToQt(rows[2].factorText), QStringLiteral("dv.ø."));
+    QCOMPARE(ToQt(rows[3].stepName), QStringLiteral("St.K.mv."));
+    QCOMPARE(ToQt(rows[3].factorText), QStringLiteral("Misvisning 3° østlig"));
     // The sums the window reads include the rows from before the migration.
     QCOMPARE(store.Totals()[4].answered, 1);
     QCOMPARE(store.Totals()[ChainStepKind].right, 1);
-    const QDate day = rows[0].time.toLocalTime().date();
+    const QDate day = ToQt(rows[0].time).date();
     const QList<DailyShare> shares = store.DailyShares(day);
     QCOMPARE(shares.size(), 4);
     QCOMPARE(shares[1].line, 2);

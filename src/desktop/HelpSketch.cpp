@@ -3,31 +3,14 @@
 
 #include "desktop/CoreTypes.h"
 #include "desktop/PainterCanvas.h"
-#include "sketch/ExerciseSketch.h"
 #include "sketch/Ugraph.h"
 
 #include <QFont>
 #include <QPainter>
-#include <QUrlQuery>
-
-namespace
-{
-int SketchAngle(const QUrlQuery& query, const QString& key)
-{
-    return query.queryItemValue(key).toInt() % 360;
-}
-} // namespace
 
 HelpSketch ReadSketchAddress(const QUrl& address)
 {
-    const QUrlQuery query(address.path());
-    HelpSketch sketch;
-    sketch.exercise.FExerciseType = query.queryItemValue(QStringLiteral("type")).toUInt();
-    sketch.exercise.FGivenCourse = SketchAngle(query, QStringLiteral("course"));
-    sketch.exercise.FFactorAngle = SketchAngle(query, QStringLiteral("factor"));
-    sketch.exercise.FRightCourse = SketchAngle(query, QStringLiteral("right"));
-    sketch.answered = query.queryItemValue(QStringLiteral("answered")) == QLatin1String("1");
-    return sketch;
+    return SketchFromAddress(ToCore(address.path()));
 }
 
 QImage RenderHelpSketch(const HelpSketch& sketch, const QColor& text)
@@ -41,8 +24,6 @@ QImage RenderHelpSketch(const HelpSketch& sketch, const QColor& text)
     painter.setBackground(ToQt(SketchBackground));
     painter.setBackgroundMode(Qt::OpaqueMode);
     TPainterCanvas canvas(painter, text);
-    DrawSketch(canvas, sketch.exercise);
-    if (sketch.answered)
-        DrawAnswer(canvas, sketch.exercise);
+    DrawHelpSketch(canvas, sketch);
     return image;
 }

@@ -1,21 +1,14 @@
-// The compass figures of the help file, written in it as addresses such as
-// "sketch:type=0&course=123&factor=45&right=130&answered=1" and drawn by the
-// same code as the main window's sketch.
+// The help file's compass figures on the desktop: a figure's address as the
+// help viewer hands it over, and the figure as an image.
 #pragma once
 
-#include "exercise/ExerciseState.h"
+#include "sketch/SketchAddress.h"
 
 #include <QColor>
 #include <QImage>
 #include <QUrl>
 
-struct HelpSketch {
-    ExerciseState exercise;
-    bool answered = false;
-};
-
-// The exercise a figure's address describes. The help file is text anyone
-// can edit: angles are brought within one turn, so no sum overflows.
+// The exercise a "sketch:" address describes.
 HelpSketch ReadSketchAddress(const QUrl& address);
 
 // The figure as the main window's paint box shows it, in the given text colour.

@@ -3,6 +3,7 @@
 #include "forms/ProgressControl.h"
 
 #include "desktop/Clock.h"
+#include "desktop/CoreTypes.h"
 #include "forms/ProgressHost.h"
 #include "forms/TProgressDlg.h"
 #include "progress/ProgressKeeper.h"
@@ -116,12 +117,12 @@ void TProgressControl::HuskFremgang1Click()
 void TProgressControl::RecordAnswer(const ExerciseState& exercise, int answer, bool right,
                                     AnswerMode mode)
 {
-    FKeeper->Record(ExerciseAnswer(exercise, answer, right, mode, Now().toLocalTime()));
+    FKeeper->Record(ExerciseAnswer(exercise, answer, right, mode, ToCore(Now())));
 }
 
 void TProgressControl::RecordChain(const ChainResult& result)
 {
-    for (const AnswerRecord& record : ChainAnswers(result, Now().toLocalTime()))
+    for (const AnswerRecord& record : ChainAnswers(result, ToCore(Now())))
         FKeeper->Record(record);
     RefreshWindow();
     ReportFault();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "exercise/ExerciseType.h"
-#include "progress/AnswerRecord.h"
+#include "history/AnswerRecord.h"
 #include "progress/KeptSettings.h"
 
 #include <QObject>

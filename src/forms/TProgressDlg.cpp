@@ -6,8 +6,8 @@
 #include "desktop/CoreTypes.h"
 #include "forms/SaveFileDialog.h"
 #include "forms/TProgressPlotView.h"
-#include "progress/HistoryCsv.h"
-#include "progress/KindNames.h"
+#include "history/HistoryCsv.h"
+#include "history/KindNames.h"
 #include "progress/ProgressKeeper.h"
 #include "progress/ProgressPlot.h"
 #include "support/Grading.h"
@@ -94,11 +94,11 @@ TProgressDlg::TProgressDlg(ProgressKeeper& keeper, std::function<std::pair<int, 
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             TabelTyper->setItem(kind, column, item);
         }
-        TabelTyper->item(kind, KindColumn)->setText(KindName(kind));
+        TabelTyper->item(kind, KindColumn)->setText(ToQt(KindName(kind)));
     }
     // A chain counts in steps under "Besvaret", four to a chain.
     TabelTyper->item(ChainStepKind, KindColumn)
-        ->setText(KindName(ChainStepKind) + QStringLiteral(" (trin)"));
+        ->setText(ToQt(KindName(ChainStepKind)) + QStringLiteral(" (trin)"));
 
     Plot1 = new TProgressPlotView(this);
     Plot1->setObjectName(QStringLiteral("Plot1"));
@@ -202,9 +202,13 @@ void TProgressDlg::BtEksportClick()
     }
     // Written beside the target and renamed over it at the end, so a failed
     // export leaves the old file whole and no half-written one.
-    const QByteArray csv = HistoryCsv(FKeeper.History());
+    const QList<AnswerRecord> history = FKeeper.History();
+    const std::string csv = HistoryCsv({history.cbegin(), history.cend()});
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size()) ||
+        !file.commit()) {
         ShowError(QStringLiteral("Historikken kan ikke gemmes i %1.")
                       .arg(QDir::toNativeSeparators(path)));
     }

@@ -1,7 +1,7 @@
 // Shows the daily share of right answers painted by the progress plot.
 #pragma once
 
-#include "progress/AnswerRecord.h"
+#include "history/AnswerRecord.h"
 
 #include <QDate>
 #include <QList>

@@ -2,6 +2,8 @@
 // Leitner boxes read from it, and the first fault kept until it is told.
 #include "progress/ProgressKeeper.h"
 
+#include "desktop/CoreTypes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,10 +173,11 @@ QList<DailyShare> ProgressKeeper::DailyShares(const QDate& from)
 {
     if (StoreReady())
         return FStore.DailyShares(from);
-    std::map<std::pair<QDate, int>, Tally> tallies;
+    std::map<std::pair<CalendarDay, int>, Tally> tallies;
+    const CalendarDay firstDay = ToCore(from);
     for (const AnswerRecord& record : FRun) {
-        const QDate day = record.time.toLocalTime().date();
-        if (day < from)
+        const CalendarDay day = LocalClockOf(record.time).day;
+        if (day < firstDay)
             continue;
         Tally& tally = tallies[{day, PlotLineOf(record.kind)}];
         ++tally.answered;

@@ -2,11 +2,12 @@
 // kept switches on disk. Until memory is switched on it touches no file.
 #pragma once
 
-#include "progress/AnswerRecord.h"
+#include "history/AnswerRecord.h"
 #include "progress/KeptSettings.h"
 #include "progress/ProgressStore.h"
 #include "support/Leitner.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>

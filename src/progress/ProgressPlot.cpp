@@ -3,7 +3,7 @@
 #include "progress/ProgressPlot.h"
 
 #include "desktop/CoreTypes.h"
-#include "progress/KindNames.h"
+#include "history/KindNames.h"
 #include "support/Colours.h"
 
 #include <QPainter>
@@ -72,7 +72,7 @@ void PaintLegend(QPainter& painter, const QRect& legend)
         painter.drawLine(legend.left(), y + rowHeight / 2, legend.left() + 18, y + rowHeight / 2);
         painter.setPen(Qt::black);
         painter.drawText(QRect(legend.left() + 24, y, legend.width() - 24, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, PlotLineName(line));
+                         Qt::AlignLeft | Qt::AlignVCenter, ToQt(PlotLineName(line)));
     }
 }
 } // namespace
@@ -120,9 +120,10 @@ void PaintProgressPlot(QPainter& painter, const QRect& area, const QDate& lastDa
     const QDate firstDay = lastDay.addDays(-(PlotDays - 1));
     std::map<int, std::map<QDate, double>> lines;
     for (const DailyShare& share : shares) {
-        if (share.day < firstDay || share.day > lastDay || share.tally.answered <= 0)
+        const QDate day = ToQt(share.day);
+        if (day < firstDay || day > lastDay || share.tally.answered <= 0)
             continue;
-        lines[share.line][share.day] = double(share.tally.right) / share.tally.answered;
+        lines[share.line][day] = double(share.tally.right) / share.tally.answered;
     }
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto& [line, days] : lines) {

@@ -2,7 +2,7 @@
 // family and one for the chains, with axes, dates and a legend.
 #pragma once
 
-#include "progress/AnswerRecord.h"
+#include "history/AnswerRecord.h"
 
 #include <QColor>
 #include <QDate>

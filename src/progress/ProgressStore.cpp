@@ -47,6 +47,12 @@ bool IsCorrupt(const QSqlError& error)
 // and its journal need a few pages.
 constexpr qint64 FullDiskMargin = 64 * 1024;
 
+// Empty, not NULL: the text columns are NOT NULL.
+QString NotNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // The folder itself, or the nearest one above it that exists.
 QString ExistingFolder(const QString& folder)
 {
@@ -426,12 +432,11 @@ bool ProgressStore::Record(const AnswerRecord& record)
         return false;
     // A single statement is its own transaction: the row is in the file
     // before the answer's verdict is painted.
-    FInsert->bindValue(0, record.time.toMSecsSinceEpoch());
+    FInsert->bindValue(0, static_cast<qint64>(record.time.msecsSinceEpoch));
     FInsert->bindValue(1, record.kind);
-    // Empty, not NULL: the columns are NOT NULL.
-    FInsert->bindValue(2, record.stepName.isNull() ? QStringLiteral("") : record.stepName);
+    FInsert->bindValue(2, NotNull(ToQt(record.stepName)));
     FInsert->bindValue(3, record.givenCourse);
-    FInsert->bindValue(4, record.factorText.isNull() ? QStringLiteral("") : record.factorText);
+    FInsert->bindValue(4, NotNull(ToQt(record.factorText)));
     FInsert->bindValue(5, record.correction);
     FInsert->bindValue(6, record.rightCourse);
     FInsert->bindValue(7, record.answer);
@@ -515,7 +520,7 @@ QList<DailyShare> ProgressStore::DailyShares(const QDate& from)
     query.addBindValue(from.toString(Qt::ISODate));
     query.exec();
     while (query.next()) {
-        shares.append({QDate::fromString(query.value(0).toString(), Qt::ISODate),
+        shares.append({ToCore(QDate::fromString(query.value(0).toString(), Qt::ISODate)),
                        query.value(1).toInt(),
                        {query.value(2).toInt(), query.value(3).toInt()}});
     }
@@ -534,11 +539,11 @@ QList<AnswerRecord> ProgressStore::AllRecords()
                        "right_course, answer, is_right, mode FROM answers ORDER BY id"));
     while (query.next()) {
         AnswerRecord record;
-        record.time = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong());
+        record.time = ToCore(QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong()));
         record.kind = query.value(1).toInt();
-        record.stepName = query.value(2).toString();
+        record.stepName = ToCore(query.value(2).toString());
         record.givenCourse = query.value(3).toInt();
-        record.factorText = query.value(4).toString();
+        record.factorText = ToCore(query.value(4).toString());
         record.correction = query.value(5).toDouble();
         record.rightCourse = query.value(6).toInt();
         record.answer = query.value(7).toInt();

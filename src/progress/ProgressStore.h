@@ -2,8 +2,9 @@
 // the answer. A fault closes the store and says why; it never deletes history.
 #pragma once
 
-#include "progress/AnswerRecord.h"
+#include "history/AnswerRecord.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <array>

@@ -1,19 +1,18 @@
 // The history's rows for answered exercises and checked chains.
-#include "progress/AnswerRecord.h"
+#include "history/AnswerRecord.h"
 
-#include "desktop/CoreTypes.h"
 #include "exercise/ChainMarking.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseTexts.h"
 
 AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, AnswerMode mode,
-                            const QDateTime& time)
+                            const RecordTime& time)
 {
     AnswerRecord record;
     record.time = time;
     record.kind = static_cast<int>(exercise.FExerciseType);
     record.givenCourse = exercise.FGivenCourse;
-    record.factorText = ToQt(TextsFor(exercise).factor);
+    record.factorText = TextsFor(exercise).factor;
     record.correction = exercise.FCorrection;
     record.rightCourse = exercise.FRightCourse;
     record.answer = answer;
@@ -22,23 +21,23 @@ AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool righ
     return record;
 }
 
-QList<AnswerRecord> ChainAnswers(const ChainResult& result, const QDateTime& time)
+std::vector<AnswerRecord> ChainAnswers(const ChainResult& result, const RecordTime& time)
 {
-    QList<AnswerRecord> records;
+    std::vector<AnswerRecord> records;
     for (const ChainStepResult& step : result.steps) {
         AnswerRecord record;
         record.time = time;
         record.kind = ChainStepKind;
-        record.stepName = ToQt(step.stepName);
+        record.stepName = step.stepName;
         record.givenCourse = step.givenCourse;
-        record.factorText = ToQt(step.factorText);
+        record.factorText = step.factorText;
         // The turn from the course worked from to the right one.
         record.correction = SignedTurn(step.givenCourse, step.rightCourse);
         record.rightCourse = step.rightCourse;
         record.answer = step.answer;
         record.right = step.right;
         record.mode = AnswerMode::Chain;
-        records.append(record);
+        records.push_back(record);
     }
     return records;
 }

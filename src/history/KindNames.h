@@ -2,14 +2,15 @@
 // caption for the eight types, and the chains.
 #pragma once
 
-#include "progress/AnswerRecord.h"
+#include "history/AnswerRecord.h"
 
-#include <QString>
+#include <string>
 
-QString KindName(int kind);
+// Empty for a kind that is neither.
+std::string KindName(int kind);
 
 // The plot's legend: the four families and the chains.
-QString PlotLineName(int line);
+std::string PlotLineName(int line);
 
 // How the answer was given, as the export writes it.
-QString ModeName(AnswerMode mode);
+std::string ModeName(AnswerMode mode);

@@ -3,10 +3,10 @@
 
 #include "exercise/AnswerMode.h"
 #include "exercise/ExerciseType.h"
+#include "support/Calendar.h"
 
-#include <QDateTime>
-#include <QList>
-#include <QString>
+#include <string>
+#include <vector>
 
 struct ChainResult;
 struct ExerciseState;
@@ -28,14 +28,14 @@ constexpr int PlotLineOf(int kind)
 }
 
 struct AnswerRecord {
-    QDateTime time;
+    RecordTime time;
     int kind = 0;
     // The chain step's name ("Sejl.K.rv."); empty for the eight types.
-    QString stepName;
+    std::string stepName;
     int givenCourse = 0;
     // The factor as the student saw it: "Strøm(SV)", "dv.ø.", or a chain
     // step's givens.
-    QString factorText;
+    std::string factorText;
     // A chain step can round a fraction (the current triangle).
     double correction = 0;
     int rightCourse = 0;
@@ -51,17 +51,17 @@ struct Tally {
 
 // Right answers per plot line on one day.
 struct DailyShare {
-    QDate day;
+    CalendarDay day;
     int line = 0;
     Tally tally;
 };
 
 // The row an answer to an exercise makes in the history.
 AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, AnswerMode mode,
-                            const QDateTime& time);
+                            const RecordTime& time);
 
 // The rows a checked chain makes: every step as its own row.
-QList<AnswerRecord> ChainAnswers(const ChainResult& result, const QDateTime& time);
+std::vector<AnswerRecord> ChainAnswers(const ChainResult& result, const RecordTime& time);
 
 // The signed turn from one course to another, -180 <= turn < 180: to
 // starboard positive.

@@ -1,0 +1,22 @@
+# Every core source compiles on the core's own folder alone with another
+# compiler than the build's, warnings as errors: em++ for the web edition,
+# clang++ for the compilers students' machines bring.
+string(REPLACE "|" ";" SOURCES "${SOURCES}")
+set(checked 0)
+foreach(source IN LISTS SOURCES)
+  if(NOT source MATCHES "\\.cpp$")
+    continue()
+  endif()
+  get_filename_component(path ${source} ABSOLUTE BASE_DIR ${ROOT})
+  get_filename_component(name ${source} NAME_WE)
+  execute_process(COMMAND ${COMPILER} -std=c++20 -Wall -Wextra -Werror -c -I${ROOT}/src
+    ${path} -o ${OUT}/${name}.o
+    ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${source} does not compile with ${COMPILER}:\n${errors}")
+  endif()
+  math(EXPR checked "${checked} + 1")
+endforeach()
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no core source was compiled")
+endif()
