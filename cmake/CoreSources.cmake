@@ -32,12 +32,14 @@ foreach(source
     src/history/HistoryCsv.cpp src/history/HistoryCsv.h
     src/history/KindNames.cpp src/history/KindNames.h
     src/history/PlotGeometry.cpp src/history/PlotGeometry.h
+    src/history/PlotSvg.cpp src/history/PlotSvg.h
     src/sketch/Canvas.h
     src/sketch/ChainSketch.cpp src/sketch/ChainSketch.h
     src/sketch/ExerciseSketch.cpp src/sketch/ExerciseSketch.h
     src/sketch/PenGuard.h
     src/sketch/SketchAddress.cpp src/sketch/SketchAddress.h
     src/sketch/SvgCanvas.cpp src/sketch/SvgCanvas.h
+    src/sketch/SvgText.cpp src/sketch/SvgText.h
     src/sketch/Ugraph.cpp src/sketch/Ugraph.h
     src/support/Calendar.cpp src/support/Calendar.h
     src/support/Clock.cpp src/support/Clock.h

@@ -5,6 +5,7 @@
 #include "Require.h"
 #include "exercise/ChainMarking.h"
 #include "support/Random.h"
+#include "support/Umath.h"
 
 #include <cstdint>
 #include <random>

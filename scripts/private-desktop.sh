@@ -6,12 +6,5 @@ set -euo pipefail
 unset QT_QPA_PLATFORM
 source "$(dirname "${BASH_SOURCE[0]}")/lib/private-display.sh"
 
-runtime="$(mktemp -d)"
-cleanup() {
-    private_display_stop
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-
-private_display_start "$runtime"
+private_display_for_script
 dbus-run-session -- "$@"

@@ -25,15 +25,9 @@ bare="$build/bench/startup_probe_bare"
 [ -x "$program" ] && [ -x "$bare" ] || { echo "Byg først $program og $bare" >&2; exit 1; }
 
 source "$root/scripts/lib/private-display.sh"
-runtime="$(mktemp -d)"
-cleanup() {
-    private_display_stop
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-
 # A display of its own, so probes run side by side never meet.
-private_display_start "$runtime"
+private_display_for_script
+runtime="$PRIVATE_DISPLAY_FOLDER"
 
 # Empty configuration and data folders: a developer's kept switches never
 # reach the measurement.

@@ -7,10 +7,9 @@ foreach(source IN LISTS SOURCES)
   if(NOT source MATCHES "\\.cpp$")
     continue()
   endif()
-  get_filename_component(path ${source} ABSOLUTE BASE_DIR ${ROOT})
   get_filename_component(name ${source} NAME_WE)
   execute_process(COMMAND ${COMPILER} -std=c++20 -Wall -Wextra -Werror -c -I${ROOT}/src
-    ${path} -o ${OUT}/${name}.o
+    ${source} -o ${OUT}/${name}.o
     ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${source} does not compile with ${COMPILER}:\n${errors}")

@@ -3,10 +3,10 @@
 // deviation of the heading (never of the bearing), and the marking that
 // names the trap.
 #include "exercise/Bearing.h"
+#include "helpers/HelpExamples.h"
 #include "support/Random.h"
+#include "support/Umath.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -22,37 +22,14 @@ DeviationCurve OwnTable()
     return MakeCurve({{315, 0}, {0, 2}, {45, 5}, {90, 3}, {180, -4}, {270, -2}});
 }
 
-int Apart(int a, int b)
-{
-    const int turn = ((a - b) % 360 + 360) % 360;
-    return std::min(turn, 360 - turn);
-}
-
-int SignedNumber(QString text)
-{
-    return text.replace(QChar(0x2212), QLatin1Char('-')).toInt();
-}
-
-QString HelpText()
-{
-    QFile file(QDir(qEnvironmentVariable("STEVNARO_SOURCE_DIR"))
-                   .filePath(QStringLiteral("resources/help/STEVNARO.HLP")));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // The table the help's bearing examples use, with its St.K.mv. column
 // checked against the other two.
 DeviationCurve HelpTable(const QString& html)
 {
-    static const QRegularExpression table(
-        QStringLiteral("<table class=\"bearing-table\"[^>]*>(.*?)</table>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression row(
-        QStringLiteral("<td>(\\d{3})°</td><td>([+−]?\\d+)°</td><td>(\\d{3})°</td>"));
     std::vector<DeviationRow> rows;
-    for (const QRegularExpressionMatch& match : row.globalMatch(table.match(html).captured(1))) {
-        const DeviationRow parsed{match.captured(1).toInt(), SignedNumber(match.captured(2))};
-        if (MagneticCourseOfRow(parsed) != match.captured(3).toInt())
+    for (const HelpTableRow& row : HelpTableRows(html, QStringLiteral("bearing-table"))) {
+        const DeviationRow parsed{row.compassCourse, row.deviation};
+        if (MagneticCourseOfRow(parsed) != row.magneticCourse)
             return {};
         rows.push_back(parsed);
     }
@@ -245,15 +222,8 @@ private slots:
         QVERIFY(!html.isEmpty());
         const DeviationCurve table = HelpTable(html);
         QCOMPARE(table.rows.size(), std::size_t{8});
-        static const QRegularExpression example(
-            QStringLiteral("<table class=\"bearing-example\"([^>]*)>(.*?)</table>"),
-            QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression attribute(QStringLiteral("data-(\\w+)=\"([^\"]*)\""));
         QSet<BearingDirection> directions;
-        for (const QRegularExpressionMatch& match : example.globalMatch(html)) {
-            QHash<QString, QString> data;
-            for (const QRegularExpressionMatch& pair : attribute.globalMatch(match.captured(1)))
-                data.insert(pair.captured(1), pair.captured(2));
+        for (const auto& [data, body] : WorkedExamples(html, QStringLiteral("bearing-example"))) {
             BearingTask task;
             task.direction = data.value("direction") == QStringLiteral("kompas")
                                  ? BearingDirection::ChartToCompass
@@ -264,7 +234,7 @@ private slots:
             task.table = table;
             directions.insert(task.direction);
             QTest::addRow("heading %03d, bearing %03d", task.heading, task.givenBearing)
-                << task << match.captured(2);
+                << task << body;
         }
         QCOMPARE(directions.size(), 2);
     }
@@ -299,7 +269,7 @@ private slots:
                 const int from = SolveBearing(task)[static_cast<std::size_t>(deviationStep)].from;
                 const StepFacts facts = BearingStepFacts(task, deviationStep, from);
                 QVERIFY(facts.atBearing.has_value());
-                QVERIFY2(Apart(*facts.atBearing, facts.right) >= 2,
+                QVERIFY2(CourseDifference(*facts.atBearing, facts.right) >= 2,
                          qPrintable(QStringLiteral("seed %1").arg(seed)));
             }
         }

@@ -6,11 +6,10 @@
 #include "exercise/ChainMarking.h"
 #include "exercise/ChainTexts.h"
 #include "helpers/CoreTexts.h"
+#include "helpers/HelpExamples.h"
 #include "support/Random.h"
 #include "support/Umath.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -49,39 +48,21 @@ Chain FixtureChain(ChainDirection direction, int givenCourse)
     return chain;
 }
 
-int SignedNumber(QString text)
-{
-    return text.replace(QChar(0x2212), QLatin1Char('-')).toInt();
-}
-
 int Tenths(QString knots)
 {
     return knots.remove(QLatin1Char(',')).toInt();
 }
 
-QString HelpText()
-{
-    QFile file(QDir(qEnvironmentVariable("STEVNARO_SOURCE_DIR"))
-                   .filePath(QStringLiteral("resources/help/STEVNARO.HLP")));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // The ship's deviation table the help's chain examples use.
 DeviationTable HelpTable(const QString& html)
 {
-    static const QRegularExpression table(
-        QStringLiteral("<table class=\"deviation-table\"[^>]*>(.*?)</table>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression row(
-        QStringLiteral("<td>(\\d{3})°</td><td>([+−]?\\d+)°</td><td>(\\d{3})°</td>"));
     DeviationTable deviations;
     deviations.deviation.fill(99);
-    for (const QRegularExpressionMatch& match : row.globalMatch(table.match(html).captured(1))) {
-        const int compass = match.captured(1).toInt();
-        const int deviation = SignedNumber(match.captured(2));
-        deviations.deviation[static_cast<std::size_t>(compass / 10)] = deviation;
-        if (match.captured(3).toInt() != NormalizeAngle(compass + deviation))
-            deviations.deviation[static_cast<std::size_t>(compass / 10)] = 99;
+    for (const HelpTableRow& row : HelpTableRows(html, QStringLiteral("deviation-table"))) {
+        const auto index = static_cast<std::size_t>(row.compassCourse / 10);
+        deviations.deviation[index] = row.deviation;
+        if (row.magneticCourse != NormalizeAngle(row.compassCourse + row.deviation))
+            deviations.deviation[index] = 99;
     }
     return deviations;
 }
@@ -430,15 +411,8 @@ private slots:
         const DeviationTable table = HelpTable(html);
         for (int deviation : table.deviation)
             QVERIFY2(qAbs(deviation) <= DeviationLimit, "a row is missing or does not add up");
-        static const QRegularExpression example(
-            QStringLiteral("<table class=\"chain-example\"([^>]*)>(.*?)</table>"),
-            QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression attribute(QStringLiteral("data-(\\w+)=\"([^\"]*)\""));
         QSet<ChainDirection> directions;
-        for (const QRegularExpressionMatch& match : example.globalMatch(html)) {
-            QHash<QString, QString> data;
-            for (const QRegularExpressionMatch& pair : attribute.globalMatch(match.captured(1)))
-                data.insert(pair.captured(1), pair.captured(2));
+        for (const auto& [data, body] : WorkedExamples(html, QStringLiteral("chain-example"))) {
             Chain chain;
             chain.direction = data.value("direction") == QStringLiteral("kompas")
                                   ? ChainDirection::ChartToCompass
@@ -453,7 +427,7 @@ private slots:
             chain.table = table;
             directions.insert(chain.direction);
             QTest::addRow("%s from %03d", DirectionText(chain.direction).c_str(), chain.givenCourse)
-                << chain << match.captured(2);
+                << chain << body;
         }
         QCOMPARE(directions.size(), 2);
     }

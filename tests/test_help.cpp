@@ -7,6 +7,7 @@
 #include "forms/HelpViewer.h"
 #include "forms/TStevnaroForm.h"
 #include "helpers/BoxRecorder.h"
+#include "helpers/HelpExamples.h"
 #include "helpers/ImagePixels.h"
 #include "support/Umath.h"
 
@@ -33,32 +34,6 @@
 
 namespace
 {
-
-// One worked example of the help file: its data attributes and its text.
-using ExampleData = QHash<QString, QString>;
-
-struct WorkedExample {
-    ExampleData data;
-    QString body;
-};
-
-QList<WorkedExample> WorkedExamples(const QString& html)
-{
-    static const QRegularExpression example(
-        QStringLiteral("<table class=\"example\"([^>]*)>(.*?)</table>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression attribute(QStringLiteral("data-(\\w+)=\"([^\"]*)\""));
-    QList<WorkedExample> examples;
-    for (const QRegularExpressionMatch& match : example.globalMatch(html)) {
-        WorkedExample worked;
-        for (const QRegularExpressionMatch& pair : attribute.globalMatch(match.captured(1)))
-            worked.data.insert(pair.captured(1), pair.captured(2));
-        worked.body = match.captured(2);
-        examples.append(worked);
-    }
-    return examples;
-}
-
 // The factor angle as the generators store it, from the text of the example.
 int FactorAngle(ExerciseType type, const QString& factor, int correction)
 {
@@ -500,7 +475,7 @@ void TestHelp::workedExamples_data()
 {
     QTest::addColumn<ExampleData>("data");
     QTest::addColumn<QString>("body");
-    const QList<WorkedExample> examples = WorkedExamples(m_html);
+    const QList<WorkedExample> examples = WorkedExamples(m_html, QStringLiteral("example"));
     QVERIFY(!examples.isEmpty());
     for (const WorkedExample& example : examples)
         QTest::addRow("type %s, course %s, %s %s", qPrintable(example.data.value("type")),
@@ -559,7 +534,7 @@ void TestHelp::workedExamples()
 void TestHelp::examplesCoverEveryType()
 {
     QSet<QString> types;
-    for (const WorkedExample& example : WorkedExamples(m_html))
+    for (const WorkedExample& example : WorkedExamples(m_html, QStringLiteral("example")))
         types.insert(example.data.value("type"));
     for (ExerciseType type = 0; type < ExerciseTypeCount; ++type)
         QVERIFY2(types.contains(QString::number(type)), qPrintable(QString::number(type)));

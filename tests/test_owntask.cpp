@@ -194,6 +194,9 @@ private slots:
         // 3° west: St.K.mv. 045°. St.K.mv. 045° lies between 001° (+1) and
         // 048° (+3): 1 + 44/47 · 2 = 2,87 ≈ +3°, St.K.dv. 042°.
         QTest::addRow("chain from the chart") << TextbookChain() << QList<int>{46, 42, 45, 42};
+        OwnTaskInput smallWind = TextbookChain();
+        smallWind.windFrom = " n ";
+        QTest::addRow("wind in small letters") << smallWind << QList<int>{46, 42, 45, 42};
         // St.K.dv. 042° between 000° (+1) and 045° (+3) in the St.K.dv.
         // column: 1 + 42/45 · 2 = 2,87 ≈ +3°, St.K.mv. 045°, St.K.rv. 042°;
         // no wind, no current.

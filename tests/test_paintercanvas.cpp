@@ -2,6 +2,7 @@
 // direction, pen style and colour give. With STEVNARO_DUMP_SKETCHES set the
 // rendered images are written to /tmp/sketch-*.png for a look.
 #include "desktop/PainterCanvas.h"
+#include "helpers/KnownExercises.h"
 #include "sketch/ExerciseSketch.h"
 #include "sketch/Ugraph.h"
 
@@ -20,16 +21,6 @@ const QColor Blue(0, 0, 255);
 const QColor White(255, 255, 255);
 const QColor Navy(0, 0, 128);
 const QColor Green(0, 128, 0);
-
-ExerciseState Exercise(ExerciseType type, int course, int factor, int rightCourse)
-{
-    ExerciseState state;
-    state.FExerciseType = type;
-    state.FGivenCourse = course;
-    state.FFactorAngle = factor;
-    state.FRightCourse = rightCourse;
-    return state;
-}
 
 QImage RenderAnswered(const ExerciseState& state)
 {
@@ -64,11 +55,11 @@ class TestPainterCanvas : public QObject
 private slots:
     void initTestCase()
     {
-        m_images.insert("current", RenderAnswered(Exercise(0, 50, 135, 57)));
-        m_images.insert("leeway", RenderAnswered(Exercise(2, 200, 45, 190)));
-        m_images.insert("variation", RenderAnswered(Exercise(4, 30, 20, 10)));
-        m_images.insert("deviation", RenderAnswered(Exercise(7, 100, -5, 95)));
-        m_images.insert("fullcircle", RenderAnswered(Exercise(4, 20, 20, 0)));
+        m_images.insert("current", RenderAnswered(SketchedExercise(0, 50, 135, 57)));
+        m_images.insert("leeway", RenderAnswered(SketchedExercise(2, 200, 45, 190)));
+        m_images.insert("variation", RenderAnswered(SketchedExercise(4, 30, 20, 10)));
+        m_images.insert("deviation", RenderAnswered(SketchedExercise(7, 100, -5, 95)));
+        m_images.insert("fullcircle", RenderAnswered(SketchedExercise(4, 20, 20, 0)));
         if (qEnvironmentVariableIsSet("STEVNARO_DUMP_SKETCHES")) {
             for (auto it = m_images.cbegin(); it != m_images.cend(); ++it)
                 QVERIFY(it.value().save(QStringLiteral("/tmp/sketch-%1.png").arg(it.key())));

@@ -1,8 +1,11 @@
 // The progress plot's geometry, as every front end draws it: where the
-// axes, dates and days' shares lie in a 640 x 260 area.
+// axes, dates and days' shares lie in a 640 x 260 area, and the web's SVG
+// document of it.
 #include "history/PlotGeometry.h"
+#include "history/PlotSvg.h"
 
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace
 {
@@ -26,6 +29,8 @@ private slots:
     void layout();
     void datedEveryWeekFromTheLastDay();
     void seriesOfTheMonth();
+    void svgDrawsTheGeometry_data();
+    void svgDrawsTheGeometry();
 };
 
 void TestPlotGeometry::layout()
@@ -76,6 +81,67 @@ void TestPlotGeometry::seriesOfTheMonth()
     QCOMPARE(series[1].line, 4);
     QCOMPARE(series[1].points.size(), std::size_t(1));
     QVERIFY(PlotSeriesOf(Plot, LastDay, {Share(40, 0, 1, 1)}).empty());
+}
+
+void TestPlotGeometry::svgDrawsTheGeometry_data()
+{
+    QTest::addColumn<QList<int>>("daysBack");
+    QTest::addRow("two days of deviation and one of the chains") << QList<int>{12, 3, 0};
+    QTest::addRow("no answers in the month") << QList<int>{};
+}
+
+void TestPlotGeometry::svgDrawsTheGeometry()
+{
+    QFETCH(QList<int>, daysBack);
+    std::vector<DailyShare> shares;
+    for (int back : daysBack)
+        shares.push_back(Share(back, back == 0 ? 4 : 3, 4, 3));
+    const std::string svg = ProgressPlotSvg(Area.width, Area.height, LastDay, shares);
+
+    QXmlStreamReader reader(QByteArray::fromStdString(svg));
+    QList<double> gridYs;
+    QStringList texts;
+    QList<QPointF> linePoints;
+    int dots = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() == u"line" && attributes.value("stroke") == u"#dcdcdc")
+            gridYs << attributes.value("y1").toDouble();
+        else if (reader.name() == u"text")
+            texts << reader.readElementText();
+        else if (reader.name() == u"circle")
+            ++dots;
+        else if (reader.name() == u"polyline") {
+            for (const auto point : attributes.value("points").split(u' ')) {
+                const auto xy = point.split(u',');
+                linePoints << QPointF(xy[0].toDouble(), xy[1].toDouble());
+            }
+        }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+
+    QList<double> expectedGridYs;
+    for (const PlotGridLine& grid : PlotGridLines(Plot))
+        expectedGridYs << grid.y;
+    QCOMPARE(gridYs, expectedGridYs);
+    for (const char* text : {"0 %", "100 %", "15/12", "17/11", "Strøm", "Afdrift", "Misvisning",
+                             "Deviation", "Hele kæden"})
+        QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+    QCOMPARE(texts.contains("Ingen svar de sidste 30 dage."), daysBack.isEmpty());
+
+    QList<QPointF> expectedPoints;
+    for (const PlotSeries& one : PlotSeriesOf(Plot, LastDay, shares)) {
+        for (const TPointF& point : one.points)
+            expectedPoints << QPointF(point.x, point.y);
+    }
+    QCOMPARE(dots, expectedPoints.size());
+    QCOMPARE(linePoints.size(), expectedPoints.size());
+    for (qsizetype i = 0; i < linePoints.size(); ++i) {
+        QVERIFY(std::abs(linePoints[i].x() - expectedPoints[i].x()) < 0.006);
+        QVERIFY(std::abs(linePoints[i].y() - expectedPoints[i].y()) < 0.006);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlotGeometry)

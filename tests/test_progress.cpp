@@ -152,7 +152,7 @@ void TestProgress::cleanup()
 void TestProgress::withoutMemoryNothingIsTouched()
 {
     for (int n = 0; n < 6; ++n)
-        AnswerOne(n % 3 != 0, n % 8);
+        AnswerOne(n % 3 != 0, n % ExerciseTypeCount);
     Form().BtNyClick();
     Form().Lyd1->trigger();
     Form().Skitse1->trigger();
@@ -178,7 +178,7 @@ void TestProgress::withoutMemoryNothingIsTouched()
     QVERIFY(Form().Lyd1->isChecked());
     QVERIFY(!Form().CheckBox1->isChecked());
     QVERIFY(!Control().OevFejl1->isChecked());
-    QCOMPARE(TickedTypes(), QList<bool>(8, true));
+    QCOMPARE(TickedTypes(), QList<bool>(ExerciseTypeCount, true));
     QCOMPARE(Entries(FHome->path()), FBefore);
 }
 

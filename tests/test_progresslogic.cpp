@@ -114,7 +114,7 @@ void TestProgressLogic::weightedPick()
     QFETCH(int, draw);
     QFETCH(int, total);
     QFETCH(int, type);
-    const std::array<int, 8> weights{1, 1, 16, 1, 1, 16, 1, 1};
+    const std::array<int, ExerciseTypeCount> weights{1, 1, 16, 1, 1, 16, 1, 1};
     int asked = -1;
     const int picked = WeightedPick(types, weights, [&](int range) {
         asked = range;

@@ -162,12 +162,7 @@ void TestStatDlg::closing()
     QWidget* focus = nullptr;
     const int ended = ExecWith(dialog, [&] {
         focus = dialog.focusWidget();
-        if (!button.isEmpty())
-            QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
-        else if (key != 0)
-            QTest::keyClick(&dialog, Qt::Key(key));
-        else
-            dialog.close();
+        EndLikeStudent(dialog, button, key);
     });
     QCOMPARE(focus, dialog.OKBtn);
     QCOMPARE(ended, result);

@@ -102,14 +102,7 @@ void TestStopDlg::closing()
     QFETCH(int, result);
 
     TStopDlg dialog;
-    const int ended = ExecWith(dialog, [&] {
-        if (!button.isEmpty())
-            QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
-        else if (key != 0)
-            QTest::keyClick(&dialog, Qt::Key(key));
-        else
-            dialog.close();
-    });
+    const int ended = ExecWith(dialog, [&] { EndLikeStudent(dialog, button, key); });
     QCOMPARE(ended, result);
 }
 

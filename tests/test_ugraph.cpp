@@ -1,5 +1,6 @@
 // Compass sketch geometry: rays, arrows, the frame, the four family sketches
 // and the answer overlay, recorded and compared point by point.
+#include "helpers/KnownExercises.h"
 #include "helpers/RecordingCanvas.h"
 #include "sketch/ExerciseSketch.h"
 #include "sketch/Ugraph.h"
@@ -30,17 +31,6 @@ Drawings Arrow(TPoint from, TPoint tip, TPoint head1, TPoint head2, const TColor
 }
 
 const Drawings NorthArrow = Arrow(Centre, {100, 25}, {104, 34}, {96, 34}, Black);
-
-ExerciseState Exercise(ExerciseType type, int course, int factor, int rightCourse = 0)
-{
-    ExerciseState state;
-    state.FExerciseType = type;
-    state.FGivenCourse = course;
-    state.FFactorAngle = factor;
-    state.FRightCourse = rightCourse;
-    return state;
-}
-
 } // namespace
 
 class TestUgraph : public QObject
@@ -184,18 +174,26 @@ private slots:
         const Drawings leeway{MoveDrawing(Centre, {29, 171})};
         const Drawings leewayArrow = Arrow({29, 171}, {71, 129}, {67, 138}, {62, 133}, White);
 
-        QTest::addRow("type 0 current") << Exercise(0, 50, 135) << "N" << current + currentArrow;
-        QTest::addRow("type 1 current") << Exercise(1, 50, 135) << "N" << current + currentArrow;
-        QTest::addRow("type 2 leeway") << Exercise(2, 200, 45) << "N" << leeway + leewayArrow;
-        QTest::addRow("type 3 leeway") << Exercise(3, 200, 45) << "N" << leeway + leewayArrow;
+        QTest::addRow("type 0 current")
+            << SketchedExercise(0, 50, 135) << "N" << current + currentArrow;
+        QTest::addRow("type 1 current")
+            << SketchedExercise(1, 50, 135) << "N" << current + currentArrow;
+        QTest::addRow("type 2 leeway")
+            << SketchedExercise(2, 200, 45) << "N" << leeway + leewayArrow;
+        QTest::addRow("type 3 leeway")
+            << SketchedExercise(3, 200, 45) << "N" << leeway + leewayArrow;
         QTest::addRow("type 4 variation east")
-            << Exercise(4, 30, 20) << "R" << Arrow(Centre, {126, 30}, {127, 40}, {119, 37}, Navy);
+            << SketchedExercise(4, 30, 20) << "R"
+            << Arrow(Centre, {126, 30}, {127, 40}, {119, 37}, Navy);
         QTest::addRow("type 5 variation east, reversed")
-            << Exercise(5, 30, 20) << "M" << Arrow(Centre, {74, 30}, {81, 37}, {73, 40}, Navy);
+            << SketchedExercise(5, 30, 20) << "M"
+            << Arrow(Centre, {74, 30}, {81, 37}, {73, 40}, Navy);
         QTest::addRow("type 6 deviation west")
-            << Exercise(6, 100, -5) << "M" << Arrow(Centre, {93, 25}, {98, 34}, {90, 35}, Green);
+            << SketchedExercise(6, 100, -5) << "M"
+            << Arrow(Centre, {93, 25}, {98, 34}, {90, 35}, Green);
         QTest::addRow("type 7 deviation west, reversed")
-            << Exercise(7, 100, -5) << "D" << Arrow(Centre, {107, 25}, {110, 35}, {102, 34}, Green);
+            << SketchedExercise(7, 100, -5) << "D"
+            << Arrow(Centre, {107, 25}, {110, 35}, {102, 34}, Green);
     }
 
     void sketch()
@@ -261,7 +259,7 @@ private slots:
 
         TRecordingCanvas canvas;
         canvas.MoveTo(100, 100);
-        const ExerciseState state = Exercise(type, 50, 135, 57);
+        const ExerciseState state = SketchedExercise(type, 50, 135, 57);
         DrawSketch(canvas, state);
         DrawAnswer(canvas, state);
 
@@ -276,20 +274,22 @@ private slots:
         const TRect square = Corners(75, 75, 125, 125);
 
         QTest::addRow("current, right course 57")
-            << Exercise(0, 50, 135, 57) << Arrow(Centre, {163, 59}, {157, 67}, {153, 61}, Red);
+            << SketchedExercise(0, 50, 135, 57)
+            << Arrow(Centre, {163, 59}, {157, 67}, {153, 61}, Red);
         QTest::addRow("leeway, right course 57")
-            << Exercise(3, 50, 135, 57) << Arrow(Centre, {163, 59}, {157, 67}, {153, 61}, Red);
+            << SketchedExercise(3, 50, 135, 57)
+            << Arrow(Centre, {163, 59}, {157, 67}, {153, 61}, Red);
         QTest::addRow("variation 20 east on course 30")
-            << Exercise(4, 30, 20, 10)
+            << SketchedExercise(4, 30, 20, 10)
             << Drawings{MoveDrawing(Centre, {109, 77}), MoveDrawing(Centre, {113, 78}),
                         ArcDrawing(square, {113, 78}, {109, 77}, Red)};
         // Right course 0: start and end coincide, the whole circle.
         QTest::addRow("variation 20 east on course 20")
-            << Exercise(4, 20, 20, 0)
+            << SketchedExercise(4, 20, 20, 0)
             << Drawings{MoveDrawing(Centre, {109, 77}), MoveDrawing(Centre, {109, 77}),
                         ArcDrawing(square, {109, 77}, {109, 77}, Red)};
         QTest::addRow("deviation, right course 95")
-            << Exercise(7, 100, -5, 95)
+            << SketchedExercise(7, 100, -5, 95)
             << Drawings{MoveDrawing(Centre, {102, 75}), MoveDrawing(Centre, {125, 104}),
                         ArcDrawing(square, {125, 104}, {102, 75}, Red)};
     }

@@ -1,4 +1,5 @@
-// Angle normalising and the single-rounding degree conversion.
+// Angle normalising, the turn between two courses and the single-rounding
+// degree conversion.
 #include "support/Umath.h"
 
 #include <QTest>
@@ -30,6 +31,40 @@ private slots:
         QFETCH(int, angle);
         QFETCH(int, expected);
         QCOMPARE(NormalizeAngle(angle), expected);
+    }
+
+    // The signed turn and its size, over north, about and from unreduced
+    // courses; a half turn counts to starboard whichever way it is taken.
+    void courseTurn_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("turn");
+        QTest::addColumn<int>("difference");
+        QTest::addRow("none") << 45 << 45 << 0 << 0;
+        QTest::addRow("to starboard") << 45 << 52 << 7 << 7;
+        QTest::addRow("to port") << 52 << 45 << -7 << 7;
+        QTest::addRow("north as 0 and 360") << 0 << 360 << 0 << 0;
+        QTest::addRow("over north to starboard") << 355 << 3 << 8 << 8;
+        QTest::addRow("over north to port") << 3 << 355 << -8 << 8;
+        QTest::addRow("from 360 to port") << 360 << 359 << -1 << 1;
+        QTest::addRow("half turn from east") << 90 << 270 << 180 << 180;
+        QTest::addRow("half turn from west") << 270 << 90 << 180 << 180;
+        QTest::addRow("short of a half turn") << 90 << 269 << 179 << 179;
+        QTest::addRow("just past a half turn") << 90 << 271 << -179 << 179;
+        QTest::addRow("negative course") << -10 << 10 << 20 << 20;
+        QTest::addRow("to a negative course") << 10 << -10 << -20 << 20;
+        QTest::addRow("many turns apart") << 725 << -355 << 0 << 0;
+    }
+    void courseTurn()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, turn);
+        QFETCH(int, difference);
+        QCOMPARE(CourseTurn(from, to), turn);
+        QCOMPARE(CourseDifference(from, to), difference);
+        QCOMPARE(CourseDifference(to, from), difference);
     }
 
     void degToRadRoundsOnce_data()

@@ -3,7 +3,9 @@
 # cookie and log) and private_display_stop when done. The server picks a free
 # display number itself (-displayfd), so runs side by side never race for the
 # same one; it never resets, so a client that connects just as the last one
-# leaves is not turned away; only holders of its cookie may connect.
+# leaves is not turned away; only holders of its cookie may connect. A
+# script that wants the display for its whole run calls
+# private_display_for_script instead.
 
 private_display_start() {
     local folder="$1"
@@ -27,6 +29,14 @@ private_display_start() {
     fi
     xauth -q add ":$number" . "$cookie"
     export DISPLAY=":$number"
+}
+
+# For a script that wants a display for its whole run: a fresh folder
+# (PRIVATE_DISPLAY_FOLDER) and the server, both gone when the script exits.
+private_display_for_script() {
+    PRIVATE_DISPLAY_FOLDER="$(mktemp -d)"
+    trap 'private_display_stop; rm -rf "$PRIVATE_DISPLAY_FOLDER"' EXIT
+    private_display_start "$PRIVATE_DISPLAY_FOLDER"
 }
 
 private_display_stop() {

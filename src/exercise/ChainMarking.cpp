@@ -16,12 +16,6 @@ bool ChainResult::AllRight() const
     return !steps.empty() && static_cast<std::size_t>(RightSteps()) == steps.size();
 }
 
-int CourseDifference(int a, int b)
-{
-    const int turn = NormalizeAngle(a - b);
-    return std::min(turn, 360 - turn);
-}
-
 namespace
 {
 bool RightFrom(const ChainStepSolution& solution, int answer)

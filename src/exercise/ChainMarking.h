@@ -33,8 +33,5 @@ struct ChainResult {
     bool AllRight() const;
 };
 
-// The smallest turn between two courses, 0..180.
-int CourseDifference(int a, int b);
-
 // Marks the four answers, in the order CoursesToFind gives.
 ChainResult MarkChain(const Chain& chain, const std::vector<int>& answers);

@@ -78,9 +78,7 @@ std::string EastOrWest(int degrees)
 // "066° + 4° = 070°", from the two courses the step joins.
 std::string Sum(int from, int to)
 {
-    int change = NormalizeAngle(to - from);
-    if (change > 180)
-        change -= 360;
+    const int change = CourseTurn(from, to);
     return FormatCourse(from) + " " + (change < 0 ? Minus : "+") + " " +
            std::to_string(std::abs(change)) + "° = " + FormatCourse(to);
 }

@@ -4,7 +4,6 @@
 #include "exercise/Utf8Texts.h"
 #include "support/Umath.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -15,16 +14,9 @@ struct Candidate {
     int tolerance;
 };
 
-// The signed turn from one course to another, −179..180.
-int Turn(int from, int to)
-{
-    const int turn = NormalizeAngle(to - from);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 bool Within(int a, int b, int tolerance)
 {
-    return std::abs(Turn(a, b)) <= tolerance;
+    return CourseDifference(a, b) <= tolerance;
 }
 
 std::string Direction(bool towardsCompass)
@@ -39,7 +31,7 @@ std::string Side(bool starboard)
 
 std::string SignMessage(const StepFacts& facts)
 {
-    const int turn = Turn(facts.from, facts.right);
+    const int turn = CourseTurn(facts.from, facts.right);
     const bool east = facts.towardsCompass ? turn < 0 : turn > 0;
     const std::string name = facts.kind == CorrectionKind::Variation ? "misvisning" : "deviation";
     const std::string which = (east ? "østlig " : "vestlig ") + name;
@@ -53,7 +45,7 @@ std::string SignMessage(const StepFacts& facts)
 std::string SideMessage(const StepFacts& facts)
 {
     // The right course turns to starboard of the one worked from.
-    const bool turnsStarboard = Turn(facts.from, facts.right) > 0;
+    const bool turnsStarboard = CourseTurn(facts.from, facts.right) > 0;
     const std::string start = "Du har rettet til den forkerte side: ";
     const std::string direction = Direction(facts.towardsCompass);
     const std::string turn = Side(turnsStarboard);
@@ -104,7 +96,7 @@ RecognizedMistake RecognizeMistake(const StepFacts& facts, int answer)
     const bool sideways =
         facts.kind == CorrectionKind::Current || facts.kind == CorrectionKind::Leeway;
     // The right correction applied the other way round.
-    const int reversed = NormalizeAngle(facts.from - Turn(facts.from, facts.right));
+    const int reversed = NormalizeAngle(facts.from - CourseTurn(facts.from, facts.right));
     std::vector<Candidate> candidates{
         {sideways ? Mistake::WrongSide : Mistake::WrongSign, reversed, facts.tolerance}};
     if (facts.atBearing)

@@ -2,6 +2,7 @@
 // the chain or bearing they make.
 #include "exercise/OwnTask.h"
 
+#include "exercise/CompassPoint.h"
 #include "exercise/Utf8Texts.h"
 #include "support/Umath.h"
 
@@ -21,23 +22,6 @@ constexpr int MaxRate = 100;
 constexpr int MinSpeed = 10;
 constexpr int MaxSpeed = 400;
 
-const std::array<std::pair<const char*, int>, 16> CompassPoints{{{"N", 0},
-                                                                 {"NØ", 45},
-                                                                 {"Ø", 90},
-                                                                 {"SØ", 135},
-                                                                 {"S", 180},
-                                                                 {"SV", 225},
-                                                                 {"V", 270},
-                                                                 {"NV", 315},
-                                                                 {"n", 0},
-                                                                 {"nø", 45},
-                                                                 {"ø", 90},
-                                                                 {"sø", 135},
-                                                                 {"s", 180},
-                                                                 {"sv", 225},
-                                                                 {"v", 270},
-                                                                 {"nv", 315}}};
-
 bool TowardsCompass(const OwnTask& task)
 {
     return task.kind == OwnTaskKind::ChainToCompass || task.kind == OwnTaskKind::BearingToCompass;
@@ -46,17 +30,9 @@ bool TowardsCompass(const OwnTask& task)
 std::optional<int> ParseWind(const std::string& text)
 {
     const std::string body = Utf8::Trimmed(text);
-    for (const auto& [name, bearing] : CompassPoints) {
-        if (body == name)
-            return bearing;
-    }
+    if (const int bearing = CompassPointToBearing(body); bearing >= 0)
+        return bearing;
     return Utf8::ParseWhole(body, 0, 359);
-}
-
-int Turn(int from, int to)
-{
-    const int turn = NormalizeAngle(to - from);
-    return turn > 180 ? turn - 360 : turn;
 }
 
 // Whether the wind sets the ship to starboard of the course; none along it.
@@ -225,7 +201,7 @@ std::string CoverageProblem(const DeviationCurve& curve, DeviationColumn column,
 
 std::string Sum(int from, int to)
 {
-    const int turn = Turn(from, to);
+    const int turn = CourseTurn(from, to);
     return Utf8::Course(from) + (turn < 0 ? " \u2212 " : " + ") + std::to_string(std::abs(turn)) +
            "\u00b0 = " + Utf8::Course(to);
 }

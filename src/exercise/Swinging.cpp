@@ -7,17 +7,6 @@
 #include "support/Random.h"
 #include "support/Umath.h"
 
-#include <cstdlib>
-
-namespace
-{
-int Signed(int angle)
-{
-    const int normal = NormalizeAngle(angle);
-    return normal > 180 ? normal - 360 : normal;
-}
-} // namespace
-
 int MagneticBearing(const SwingingTask& task)
 {
     return NormalizeAngle(task.trueBearing - task.variation);
@@ -25,7 +14,7 @@ int MagneticBearing(const SwingingTask& task)
 
 int RowDeviation(const SwingingTask& task, const SwingingRow& row)
 {
-    return Signed(MagneticBearing(task) - row.compassBearing);
+    return CourseTurn(row.compassBearing, MagneticBearing(task));
 }
 
 SwingingRowMark MarkSwingingRow(const SwingingTask& task, const SwingingRow& row, int answer)
@@ -36,8 +25,8 @@ SwingingRowMark MarkSwingingRow(const SwingingTask& task, const SwingingRow& row
     mark.isRight = answer == mark.right;
     if (mark.isRight)
         return mark;
-    const int withTrue = Signed(task.trueBearing - row.compassBearing);
-    const int variationAdded = Signed(task.trueBearing + task.variation - row.compassBearing);
+    const int withTrue = CourseTurn(row.compassBearing, task.trueBearing);
+    const int variationAdded = CourseTurn(row.compassBearing, task.trueBearing + task.variation);
     if (answer == -mark.right) {
         mark.mistake = "Du har regnet Pejling dv. − Pejling mv.; deviationen er Pejling mv. − "
                        "Pejling dv., østlig positiv.";

@@ -4,11 +4,13 @@
 #include "desktop/CoreTypes.h"
 #include "exercise/CourseInput.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry,
                         const QString& caption, const QIcon& icon)
@@ -25,6 +27,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& name)
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QGroupBox* MakeWorkedBox(QWidget* parent, QLabel*& worked)
+{
+    auto* box = new QGroupBox(QStringLiteral("Gennemregning"), parent);
+    auto* layout = new QVBoxLayout(box);
+    worked = MakeLabel(box, QStringLiteral("LbGennemregning"));
+    worked->setWordWrap(true);
+    worked->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    worked->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(worked);
+    layout->addStretch();
+    return box;
 }
 
 void SetLabelColour(QLabel* label, const QColor& colour)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QColor;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -26,6 +27,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry,
 
 // A plain-text label with its component name, for a layout to place.
 QLabel* MakeLabel(QWidget* parent, const QString& name);
+
+// The "Gennemregning" box of a work window; worked is set to its label,
+// LbGennemregning: wrapped, selectable and set at the top left.
+QGroupBox* MakeWorkedBox(QWidget* parent, QLabel*& worked);
 
 // A label's text in the given colour.
 void SetLabelColour(QLabel* label, const QColor& colour);

@@ -151,9 +151,7 @@ void TProgressControl::Fremgang1Click()
             *FKeeper, [this] { return FHost.Counters(); }, FWindowParent);
     else
         FWindow->Refresh();
-    FWindow->show();
-    FWindow->raise();
-    FWindow->activateWindow();
+    FWindow->ShowInFront();
     // Filling the window may be what found that the history cannot be kept.
     ReportFault();
 }

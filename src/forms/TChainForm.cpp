@@ -8,6 +8,7 @@
 #include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
 #include "forms/Accessibility.h"
+#include "forms/AnswerRows.h"
 #include "forms/FormControls.h"
 #include "forms/HelpRequest.h"
 #include "forms/TBearingPanel.h"
@@ -41,37 +42,31 @@ constexpr int WorkedWidth = 380;
 
 } // namespace
 
-TChainForm::TChainForm(QWidget* parent) : TStevnaroDialog(parent)
+TChainForm::TChainForm(QWidget* parent) : TWorkWindow(parent)
 {
     setObjectName(QStringLiteral("ChainForm"));
     setWindowTitle(QStringLiteral("Hele kæden"));
-    setWindowFlag(Qt::Window);
     CreateControls();
     NewChain();
 }
 
-void TChainForm::showEvent(QShowEvent* event)
+void TChainForm::SizeOnFirstShowing()
 {
-    // Laid out once, when the style has set every font and margin, for the
-    // screen's area free of panels and docks.
-    if (!FSized) {
-        FSized = true;
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        FitScreen(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), sizeHint()));
-    }
-    TStevnaroDialog::showEvent(event);
+    // Laid out for the screen's area free of panels and docks.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    FitScreen(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), sizeHint()));
 }
 
 QRect TChainForm::PlacementArea() const
 {
-    return FArea.isEmpty() ? TStevnaroDialog::PlacementArea() : FArea;
+    return FArea.isEmpty() ? TWorkWindow::PlacementArea() : FArea;
 }
 
 void TChainForm::OuterSizeChanged(const QSize&)
 {
     // The window manager's frame is known now, or has changed: the window
     // with its frame must still fit the area.
-    if (FSized)
+    if (Sized())
         GrowToContent();
 }
 
@@ -225,40 +220,12 @@ void TChainForm::CreateControls()
     FAnswersBox = new QGroupBox(QStringLiteral("Find kurserne"), content);
     auto* answers = FAnswersBox;
     auto* answersLayout = new QGridLayout(answers);
-    for (int i = 0; i < ChainStepCount; ++i) {
-        QLabel* name = MakeLabel(answers, QStringLiteral("LbKurs%1").arg(i + 1));
-        auto* field = new QLineEdit(answers);
-        field->setObjectName(QStringLiteral("EdKurs%1").arg(i + 1));
-        field->setFixedWidth(70);
-        name->setBuddy(field);
-        QLabel* mark = MakeLabel(answers, QStringLiteral("LbMaerke%1").arg(i + 1));
-        answersLayout->addWidget(name, i, 0);
-        answersLayout->addWidget(field, i, 1);
-        answersLayout->addWidget(mark, i, 2);
-        LbKurs.append(name);
-        EdKurs.append(field);
-        LbMaerke.append(mark);
-        field->installEventFilter(this);
-    }
-    LbBesked = MakeLabel(answers, QStringLiteral("LbBesked"));
-    SetLabelColour(LbBesked, ToQt(MarkWrong));
-    LbBesked->setWordWrap(true);
-    answersLayout->addWidget(LbBesked, ChainStepCount, 0, 1, 3);
+    QHBoxLayout* buttons = CreateAnswerRows(*this, answers, answersLayout, 0, ChainStepCount,
+                                            {"LbKurs", "EdKurs"}, this);
     // Marks and the message come and go without moving anything.
     answersLayout->setColumnMinimumWidth(2, 230);
     answersLayout->setColumnStretch(2, 1);
     answersLayout->setRowMinimumHeight(ChainStepCount, LbBesked->fontMetrics().height());
-
-    auto* buttons = new QHBoxLayout;
-    BtRet = new QPushButton(QStringLiteral("&Ret"), answers);
-    BtRet->setObjectName(QStringLiteral("BtRet"));
-    BtNy = new QPushButton(QStringLiteral("&Ny"), answers);
-    BtNy->setObjectName(QStringLiteral("BtNy"));
-    // Enter belongs to the fields: no button answers it on their behalf.
-    for (QPushButton* button : {BtRet, BtNy}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
     buttons->addSpacing(buttons->spacing() * 2);
     // The counts beside the buttons, to keep the window low.
     auto* counts = new QVBoxLayout;
@@ -269,7 +236,6 @@ void TChainForm::CreateControls()
     counts->addWidget(LbTrin);
     buttons->addLayout(counts);
     buttons->addStretch();
-    answersLayout->addLayout(buttons, ChainStepCount + 1, 0, 1, 3);
 
     FTableBox = new QGroupBox(QStringLiteral("Deviationstabel"), content);
     auto* tableLayout = new QVBoxLayout(FTableBox);
@@ -298,15 +264,7 @@ void TChainForm::CreateControls()
                                   TbDeviation->horizontalHeader()->sizeHint().height() + frame);
     tableLayout->addWidget(TbDeviation);
 
-    FWorkedBox = new QGroupBox(QStringLiteral("Gennemregning"), content);
-    auto* workedLayout = new QVBoxLayout(FWorkedBox);
-    LbGennemregning = MakeLabel(FWorkedBox, QStringLiteral("LbGennemregning"));
-    LbGennemregning->setWordWrap(true);
-    LbGennemregning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LbGennemregning->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                             Qt::TextSelectableByKeyboard);
-    workedLayout->addWidget(LbGennemregning);
-    workedLayout->addStretch();
+    FWorkedBox = MakeWorkedBox(content, LbGennemregning);
 
     PbSkitse = new TPaintBox(content);
     PbSkitse->setObjectName(QStringLiteral("PbSkitse"));
@@ -354,7 +312,7 @@ void TChainForm::ShowBearing()
 {
     // The bearing panel and the chain's panels differ in size: the window
     // is fitted again, as after a check.
-    if (FSized)
+    if (Sized())
         FitScreen(FArea);
     else
         PlacePanels(FStacked);
@@ -388,18 +346,10 @@ void TChainForm::ShowChain()
         }
     }
 
-    const std::vector<ChainCourse> courses = CoursesToFind(FChain.direction);
-    for (int i = 0; i < ChainStepCount; ++i) {
-        const QString name = ToQt(ChainCourseName(courses[static_cast<std::size_t>(i)]));
-        LbKurs[i]->setText(name);
-        EdKurs[i]->clear();
-        EdKurs[i]->setReadOnly(false);
-        EdKurs[i]->setAccessibleName(name);
-        EdKurs[i]->setAccessibleDescription(QStringLiteral("Find %1").arg(name));
-        SetShownText(LbMaerke[i], QString());
-    }
-    SetShownText(LbBesked, QString());
-    BtRet->setEnabled(true);
+    QStringList names;
+    for (const ChainCourse course : CoursesToFind(FChain.direction))
+        names.append(ToQt(ChainCourseName(course)));
+    ResetAnswerRows(*this, names);
     LbGennemregning->clear();
     PbSkitse->setAccessibleDescription(QString());
     PbSkitse->update();
@@ -482,43 +432,17 @@ void TChainForm::ShowCounts()
     SetShownText(LbTrin, QStringLiteral("Trin: %1 af %2").arg(FStepsRight).arg(FSteps));
 }
 
-void TChainForm::FieldReturnPressed(int index)
-{
-    if (index + 1 < EdKurs.size() && !FChecked)
-        EdKurs[index + 1]->setFocus();
-    else if (!FChecked)
-        BtRetClick();
-}
-
 bool TChainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter in a field is used up here, so it never reaches the button
-    // that the check has just given the focus.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const qsizetype index = EdKurs.indexOf(qobject_cast<QLineEdit*>(watched));
-        if (index >= 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            FieldReturnPressed(static_cast<int>(index));
-            return true;
-        }
-    }
-    return TStevnaroDialog::eventFilter(watched, event);
+    if (EnterInAnswerField(EdKurs, EdKurs.size(), watched, event, FChecked,
+                           [this] { BtRetClick(); }))
+        return true;
+    return TWorkWindow::eventFilter(watched, event);
 }
 
-void TChainForm::keyPressEvent(QKeyEvent* event)
+int TChainForm::HelpTopicShown() const
 {
-    if (event->key() == Qt::Key_F1) {
-        RequestHelpTopic(RbPejling->isChecked() ? HelpTopic::Bearings : HelpTopic::WholeChain);
-        return;
-    }
-    // With no default button, Enter on a focused button presses it.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && button && button->isEnabled()) {
-        button->click();
-        return;
-    }
-    TStevnaroDialog::keyPressEvent(event);
+    return RbPejling->isChecked() ? HelpTopic::Bearings : HelpTopic::WholeChain;
 }
 
 void TChainForm::PbSkitsePaint(QPainter& painter)

@@ -6,7 +6,8 @@
 #include "exercise/Chain.h"
 #include "exercise/ChainMarking.h"
 
-#include "forms/TStevnaroDialog.h"
+#include "forms/AnswerRows.h"
+#include "forms/TWorkWindow.h"
 
 #include <QList>
 
@@ -23,7 +24,7 @@ class TAnnouncer;
 class TBearingPanel;
 class TPaintBox;
 
-class TChainForm : public TStevnaroDialog
+class TChainForm : public TWorkWindow, public TAnswerRows
 {
     Q_OBJECT
 public:
@@ -37,12 +38,6 @@ public:
     TBearingPanel* PnPejling;
     QList<QLabel*> LbGivet;
     QTableWidget* TbDeviation;
-    QList<QLabel*> LbKurs;
-    QList<QLineEdit*> EdKurs;
-    QList<QLabel*> LbMaerke;
-    QLabel* LbBesked;
-    QPushButton* BtRet;
-    QPushButton* BtNy;
     QLabel* LbKaeder;
     QLabel* LbTrin;
     TPaintBox* PbSkitse;
@@ -65,8 +60,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    int HelpTopicShown() const override;
+    void SizeOnFirstShowing() override;
     QRect PlacementArea() const override;
     void OuterSizeChanged(const QSize& outer) override;
 
@@ -79,7 +74,6 @@ private:
     void ShowChain();
     void ShowResult(const ChainResult& result);
     void ShowCounts();
-    void FieldReturnPressed(int index);
     void PbSkitsePaint(QPainter& painter);
 
     void ShowBearing();
@@ -101,7 +95,6 @@ private:
     Chain FChain;
     QList<QWidget*> FChainParts;
     bool FChecked = false;
-    bool FSized = false;
     int FChains = 0;
     int FChainsRight = 0;
     int FSteps = 0;

@@ -32,26 +32,20 @@ std::string FieldText(const QWidget* field)
 }
 } // namespace
 
-TOwnTaskForm::TOwnTaskForm(QWidget* parent) : TStevnaroDialog(parent)
+TOwnTaskForm::TOwnTaskForm(QWidget* parent) : TWorkWindow(parent)
 {
     setObjectName(QStringLiteral("OwnTaskForm"));
     setWindowTitle(QStringLiteral("Egen opgave"));
-    setWindowFlag(Qt::Window);
     CreateControls();
     KindChanged();
 }
 
-void TOwnTaskForm::showEvent(QShowEvent* event)
+void TOwnTaskForm::SizeOnFirstShowing()
 {
-    // Sized once, when the style has set every font and margin, to the whole
-    // content or the screen, whichever is smaller.
-    if (!FSized) {
-        FSized = true;
-        const QSize wanted = FContent->sizeHint() + QSize(4, 4);
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        resize(screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted);
-    }
-    TStevnaroDialog::showEvent(event);
+    // The whole content or the screen, whichever is smaller.
+    const QSize wanted = FContent->sizeHint() + QSize(4, 4);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted);
 }
 
 void TOwnTaskForm::CreateControls()
@@ -243,19 +237,9 @@ QString TOwnTaskForm::FieldMessage(OwnTaskField field) const
     return message->isHidden() ? QString() : message->text();
 }
 
-void TOwnTaskForm::keyPressEvent(QKeyEvent* event)
+int TOwnTaskForm::HelpTopicShown() const
 {
-    if (event->key() == Qt::Key_F1) {
-        RequestHelpTopic(HelpTopic::OwnTask);
-        return;
-    }
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && button && button->isEnabled()) {
-        button->click();
-        return;
-    }
-    TStevnaroDialog::keyPressEvent(event);
+    return HelpTopic::OwnTask;
 }
 
 bool TOwnTaskForm::eventFilter(QObject* watched, QEvent* event)
@@ -269,5 +253,5 @@ bool TOwnTaskForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return TStevnaroDialog::eventFilter(watched, event);
+    return TWorkWindow::eventFilter(watched, event);
 }

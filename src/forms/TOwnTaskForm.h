@@ -5,7 +5,7 @@
 
 #include "exercise/OwnTask.h"
 
-#include "forms/TStevnaroDialog.h"
+#include "forms/TWorkWindow.h"
 
 #include <QList>
 #include <QMap>
@@ -17,7 +17,7 @@ class QPushButton;
 class QRadioButton;
 class TTaskPanel;
 
-class TOwnTaskForm : public TStevnaroDialog
+class TOwnTaskForm : public TWorkWindow
 {
     Q_OBJECT
 public:
@@ -43,8 +43,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    int HelpTopicShown() const override;
+    void SizeOnFirstShowing() override;
 
 private:
     void CreateControls();
@@ -57,5 +57,4 @@ private:
     QLabel* FBearingName = nullptr;
     std::optional<OwnTask> FTask;
     QWidget* FContent = nullptr;
-    bool FSized = false;
 };

@@ -68,7 +68,7 @@ QString MarksSpoken(const QList<bool>& marks)
 
 TProgressDlg::TProgressDlg(ProgressKeeper& keeper, std::function<std::pair<int, int>()> counters,
                            QWidget* parent)
-    : QDialog(parent), FKeeper(keeper), FCounters(std::move(counters))
+    : TStevnaroDialog(parent), FKeeper(keeper), FCounters(std::move(counters))
 {
     setObjectName(QStringLiteral("ProgressDlg"));
     setWindowTitle(QStringLiteral("Fremgang"));

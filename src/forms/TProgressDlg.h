@@ -3,7 +3,8 @@
 // on both scales, export and deleting of the history.
 #pragma once
 
-#include <QDialog>
+#include "forms/TStevnaroDialog.h"
+
 #include <functional>
 
 class ProgressKeeper;
@@ -12,7 +13,7 @@ class QPushButton;
 class QTableWidget;
 class TProgressPlotView;
 
-class TProgressDlg : public QDialog
+class TProgressDlg : public TStevnaroDialog
 {
     Q_OBJECT
 public:

@@ -32,6 +32,13 @@ void TStevnaroDialog::End(DialogResult result)
     done(static_cast<int>(result));
 }
 
+void TStevnaroDialog::ShowInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void TStevnaroDialog::reject()
 {
     End(DialogResult::Cancel);

@@ -18,6 +18,8 @@ public:
     // Shows the dialog modally and says how it ended.
     DialogResult Run();
     void End(DialogResult result);
+    // Shows the dialog beside the main window, in front and active.
+    void ShowInFront();
 
     // The close box and Escape end the dialog like Cancel.
     void reject() override;

@@ -749,9 +749,7 @@ void TStevnaroForm::HeleKaeden1Click()
         FChainForm = new TChainForm(this);
         connect(FChainForm, &TChainForm::ChainChecked, FProgress, &TProgressControl::RecordChain);
     }
-    FChainForm->show();
-    FChainForm->raise();
-    FChainForm->activateWindow();
+    FChainForm->ShowInFront();
 }
 
 WindowSwitches TStevnaroForm::Switches() const
@@ -816,18 +814,14 @@ void TStevnaroForm::EgenOpgave1Click()
 {
     if (!FOwnTaskForm)
         FOwnTaskForm = new TOwnTaskForm(this);
-    FOwnTaskForm->show();
-    FOwnTaskForm->raise();
-    FOwnTaskForm->activateWindow();
+    FOwnTaskForm->ShowInFront();
 }
 
 void TStevnaroForm::Omsvajning1Click()
 {
     if (!FSwingingForm)
         FSwingingForm = new TSwingingForm(this);
-    FSwingingForm->show();
-    FSwingingForm->raise();
-    FSwingingForm->activateWindow();
+    FSwingingForm->ShowInFront();
 }
 
 void TStevnaroForm::closeEvent(QCloseEvent* event)

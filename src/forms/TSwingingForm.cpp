@@ -4,6 +4,7 @@
 
 #include "desktop/CoreTypes.h"
 #include "exercise/Utf8Texts.h"
+#include "forms/AnswerRows.h"
 #include "forms/FormControls.h"
 #include "forms/HelpRequest.h"
 #include "forms/TTaskPanel.h"
@@ -21,13 +22,14 @@
 namespace
 {
 constexpr int SwingingRows = 8;
+// Room for a deviation with its sign and degree sign.
+constexpr int FieldLength = 8;
 } // namespace
 
-TSwingingForm::TSwingingForm(QWidget* parent) : TStevnaroDialog(parent)
+TSwingingForm::TSwingingForm(QWidget* parent) : TWorkWindow(parent)
 {
     setObjectName(QStringLiteral("SwingingForm"));
     setWindowTitle(QStringLiteral("Omsvajning"));
-    setWindowFlag(Qt::Window);
     auto* grid = new QGridLayout(this);
 
     auto* givens = new QGroupBox(QStringLiteral("Givet"), this);
@@ -43,53 +45,24 @@ TSwingingForm::TSwingingForm(QWidget* parent) : TStevnaroDialog(parent)
     auto* rowsLayout = new QGridLayout(rows);
     rowsLayout->addWidget(new QLabel(QStringLiteral("St.K.dv. og Pejling dv."), rows), 0, 0);
     rowsLayout->addWidget(new QLabel(QStringLiteral("Deviation"), rows), 0, 1);
-    for (int i = 0; i < SwingingRows; ++i) {
-        QLabel* row = MakeLabel(rows, QStringLiteral("LbRaekke%1").arg(i + 1));
-        auto* field = new QLineEdit(rows);
-        field->setObjectName(QStringLiteral("EdDeviation%1").arg(i + 1));
-        field->setMaxLength(8);
-        field->setFixedWidth(70);
-        row->setBuddy(field);
-        field->installEventFilter(this);
-        QLabel* mark = MakeLabel(rows, QStringLiteral("LbMaerke%1").arg(i + 1));
-        rowsLayout->addWidget(row, i + 1, 0);
-        rowsLayout->addWidget(field, i + 1, 1);
-        rowsLayout->addWidget(mark, i + 1, 2);
-        LbRaekke.append(row);
-        EdDeviation.append(field);
-        LbMaerke.append(mark);
-    }
+    // Header row first, then a row per heading.
+    TAnswerRows answerRows;
+    CreateAnswerRows(answerRows, rows, rowsLayout, 1, SwingingRows,
+                     {"LbRaekke", "EdDeviation", FieldLength}, this)
+        ->addStretch();
+    LbRaekke = answerRows.LbKurs;
+    EdDeviation = answerRows.EdKurs;
+    LbMaerke = answerRows.LbMaerke;
+    LbBesked = answerRows.LbBesked;
+    BtRet = answerRows.BtRet;
+    BtNy = answerRows.BtNy;
     rowsLayout->setColumnMinimumWidth(2, 200);
-    LbBesked = MakeLabel(rows, QStringLiteral("LbBesked"));
-    SetLabelColour(LbBesked, ToQt(MarkWrong));
-    LbBesked->setWordWrap(true);
-    rowsLayout->addWidget(LbBesked, SwingingRows + 1, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    BtRet = new QPushButton(QStringLiteral("&Ret"), rows);
-    BtRet->setObjectName(QStringLiteral("BtRet"));
-    BtNy = new QPushButton(QStringLiteral("&Ny"), rows);
-    BtNy->setObjectName(QStringLiteral("BtNy"));
-    for (QPushButton* button : {BtRet, BtNy}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    rowsLayout->addLayout(buttons, SwingingRows + 2, 0, 1, 3);
     LbTaeller = MakeLabel(rows, QStringLiteral("LbTaeller"));
     rowsLayout->addWidget(LbTaeller, SwingingRows + 3, 0, 1, 3);
     grid->addWidget(rows, 1, 0);
 
-    auto* worked = new QGroupBox(QStringLiteral("Gennemregning"), this);
-    auto* workedLayout = new QVBoxLayout(worked);
-    LbGennemregning = MakeLabel(worked, QStringLiteral("LbGennemregning"));
-    LbGennemregning->setWordWrap(true);
-    LbGennemregning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(MakeWorkedBox(this, LbGennemregning), 0, 1, 2, 1);
     LbGennemregning->setFixedWidth(420);
-    LbGennemregning->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                             Qt::TextSelectableByKeyboard);
-    workedLayout->addWidget(LbGennemregning);
-    workedLayout->addStretch();
-    grid->addWidget(worked, 0, 1, 2, 1);
 
     for (int i = 0; i + 1 < SwingingRows; ++i)
         setTabOrder(EdDeviation[i], EdDeviation[i + 1]);
@@ -178,31 +151,13 @@ void TSwingingForm::BtRetClick()
 
 bool TSwingingForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const qsizetype index = EdDeviation.indexOf(qobject_cast<QLineEdit*>(watched));
-        if (index >= 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            if (!FChecked && index + 1 < EdDeviation.size())
-                EdDeviation[index + 1]->setFocus();
-            else if (!FChecked)
-                BtRetClick();
-            return true;
-        }
-    }
-    return TStevnaroDialog::eventFilter(watched, event);
+    if (EnterInAnswerField(EdDeviation, EdDeviation.size(), watched, event, FChecked,
+                           [this] { BtRetClick(); }))
+        return true;
+    return TWorkWindow::eventFilter(watched, event);
 }
 
-void TSwingingForm::keyPressEvent(QKeyEvent* event)
+int TSwingingForm::HelpTopicShown() const
 {
-    if (event->key() == Qt::Key_F1) {
-        RequestHelpTopic(HelpTopic::Swinging);
-        return;
-    }
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && button && button->isEnabled()) {
-        button->click();
-        return;
-    }
-    TStevnaroDialog::keyPressEvent(event);
+    return HelpTopic::Swinging;
 }

@@ -4,7 +4,7 @@
 
 #include "exercise/Swinging.h"
 
-#include "forms/TStevnaroDialog.h"
+#include "forms/TWorkWindow.h"
 
 #include <QList>
 
@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TSwingingForm : public TStevnaroDialog
+class TSwingingForm : public TWorkWindow
 {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    int HelpTopicShown() const override;
 
 private:
     SwingingTask FTask;

@@ -4,6 +4,7 @@
 
 #include "desktop/CoreTypes.h"
 #include "exercise/CourseInput.h"
+#include "forms/AnswerRows.h"
 #include "forms/FormControls.h"
 #include "support/Colours.h"
 
@@ -22,6 +23,8 @@ namespace
 {
 constexpr int MaxGivens = 5;
 constexpr int MaxSteps = 4;
+// Room for a course or a deviation with its sign and degree sign.
+constexpr int FieldLength = 8;
 
 QString SignedDegrees(int degrees)
 {
@@ -54,38 +57,10 @@ TTaskPanel::TTaskPanel(const QString& countName, QWidget* parent)
 
     auto* answers = new QGroupBox(QStringLiteral("Find"), this);
     auto* answersLayout = new QGridLayout(answers);
-    for (int i = 0; i < MaxSteps; ++i) {
-        QLabel* name = MakeLabel(answers, QStringLiteral("LbKurs%1").arg(i + 1));
-        auto* field = new QLineEdit(answers);
-        field->setObjectName(QStringLiteral("EdKurs%1").arg(i + 1));
-        field->setMaxLength(8);
-        field->setFixedWidth(70);
-        name->setBuddy(field);
-        QLabel* mark = MakeLabel(answers, QStringLiteral("LbMaerke%1").arg(i + 1));
-        answersLayout->addWidget(name, i, 0);
-        answersLayout->addWidget(field, i, 1);
-        answersLayout->addWidget(mark, i, 2);
-        LbKurs.append(name);
-        EdKurs.append(field);
-        LbMaerke.append(mark);
-        field->installEventFilter(this);
-    }
-    LbBesked = MakeLabel(answers, QStringLiteral("LbBesked"));
-    SetLabelColour(LbBesked, ToQt(MarkWrong));
-    LbBesked->setWordWrap(true);
-    answersLayout->addWidget(LbBesked, MaxSteps, 0, 1, 3);
+    CreateAnswerRows(*this, answers, answersLayout, 0, MaxSteps, {"LbKurs", "EdKurs", FieldLength},
+                     this)
+        ->addStretch();
     answersLayout->setColumnMinimumWidth(2, 200);
-    auto* buttons = new QHBoxLayout;
-    BtRet = new QPushButton(QStringLiteral("&Ret"), answers);
-    BtRet->setObjectName(QStringLiteral("BtRet"));
-    BtNy = new QPushButton(QStringLiteral("&Ny"), answers);
-    BtNy->setObjectName(QStringLiteral("BtNy"));
-    for (QPushButton* button : {BtRet, BtNy}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    answersLayout->addLayout(buttons, MaxSteps + 1, 0, 1, 3);
     LbTaeller = MakeLabel(answers, QStringLiteral("LbTaeller"));
     answersLayout->addWidget(LbTaeller, MaxSteps + 2, 0, 1, 3);
     grid->addWidget(answers, 1, 0);
@@ -108,17 +83,8 @@ TTaskPanel::TTaskPanel(const QString& countName, QWidget* parent)
     tableLayout->addWidget(TbDeviation);
     grid->addWidget(tableBox, 0, 1, 2, 1);
 
-    auto* worked = new QGroupBox(QStringLiteral("Gennemregning"), this);
-    auto* workedLayout = new QVBoxLayout(worked);
-    LbGennemregning = MakeLabel(worked, QStringLiteral("LbGennemregning"));
-    LbGennemregning->setWordWrap(true);
-    LbGennemregning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(MakeWorkedBox(this, LbGennemregning), 0, 2, 2, 1);
     LbGennemregning->setFixedWidth(340);
-    LbGennemregning->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                             Qt::TextSelectableByKeyboard);
-    workedLayout->addWidget(LbGennemregning);
-    workedLayout->addStretch();
-    grid->addWidget(worked, 0, 2, 2, 1);
 
     for (int i = 0; i + 1 < MaxSteps; ++i)
         setTabOrder(EdKurs[i], EdKurs[i + 1]);
@@ -158,20 +124,7 @@ void TTaskPanel::ShowTask(const PanelTask& task)
     TbDeviation->setAccessibleDescription(
         QStringLiteral("%1 rækker: St.K.dv., deviationen og St.K.mv.").arg(rows.size()));
 
-    for (qsizetype i = 0; i < EdKurs.size(); ++i) {
-        const bool used = i < static_cast<qsizetype>(task.names.size());
-        const QString name = used ? ToQt(task.names[static_cast<std::size_t>(i)]) : QString();
-        LbKurs[i]->setText(name);
-        LbKurs[i]->setVisible(used);
-        EdKurs[i]->setVisible(used);
-        EdKurs[i]->clear();
-        EdKurs[i]->setReadOnly(false);
-        EdKurs[i]->setAccessibleName(name);
-        EdKurs[i]->setAccessibleDescription(QStringLiteral("Find %1").arg(name));
-        SetShownText(LbMaerke[i], QString());
-    }
-    SetShownText(LbBesked, QString());
-    BtRet->setEnabled(true);
+    ResetAnswerRows(*this, ToQt(task.names));
     LbGennemregning->clear();
     EdKurs[0]->setFocus();
 }
@@ -242,17 +195,8 @@ void TTaskPanel::ShowCounts()
 
 bool TTaskPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter in a field moves on, and in the last one checks.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const qsizetype index = EdKurs.indexOf(qobject_cast<QLineEdit*>(watched));
-        if (index >= 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            if (!FChecked && index + 1 < static_cast<qsizetype>(FTask.names.size()))
-                EdKurs[index + 1]->setFocus();
-            else if (!FChecked)
-                BtRetClick();
-            return true;
-        }
-    }
+    const auto used = static_cast<qsizetype>(FTask.names.size());
+    if (EnterInAnswerField(EdKurs, used, watched, event, FChecked, [this] { BtRetClick(); }))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 
 #include "exercise/DeviationCurve.h"
 #include "exercise/Mistakes.h"
+#include "forms/AnswerRows.h"
 
 #include <QList>
 #include <QWidget>
@@ -27,7 +28,7 @@ struct PanelTask {
     std::vector<std::string> worked;
 };
 
-class TTaskPanel : public QWidget
+class TTaskPanel : public QWidget, public TAnswerRows
 {
     Q_OBJECT
 public:
@@ -36,12 +37,6 @@ public:
 
     QList<QLabel*> LbGivet;
     QTableWidget* TbDeviation;
-    QList<QLabel*> LbKurs;
-    QList<QLineEdit*> EdKurs;
-    QList<QLabel*> LbMaerke;
-    QLabel* LbBesked;
-    QPushButton* BtRet;
-    QPushButton* BtNy;
     QLabel* LbTaeller;
     QLabel* LbGennemregning;
 

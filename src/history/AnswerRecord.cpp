@@ -4,6 +4,7 @@
 #include "exercise/ChainMarking.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseTexts.h"
+#include "support/Umath.h"
 
 AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool right, AnswerMode mode,
                             const RecordTime& time)
@@ -44,5 +45,6 @@ std::vector<AnswerRecord> ChainAnswers(const ChainResult& result, const RecordTi
 
 int SignedTurn(int from, int to)
 {
-    return (to - from + 540) % 360 - 180;
+    // The history has always counted a half turn to port.
+    return -CourseTurn(to, from);
 }

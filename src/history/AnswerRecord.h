@@ -64,5 +64,6 @@ AnswerRecord ExerciseAnswer(const ExerciseState& exercise, int answer, bool righ
 std::vector<AnswerRecord> ChainAnswers(const ChainResult& result, const RecordTime& time);
 
 // The signed turn from one course to another, -180 <= turn < 180: to
-// starboard positive.
+// starboard positive, a half turn to port (CourseTurn counts it to
+// starboard).
 int SignedTurn(int from, int to);

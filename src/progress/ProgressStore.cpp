@@ -4,6 +4,7 @@
 
 #include "desktop/CoreTypes.h"
 #include "exercise/ExerciseTexts.h"
+#include "exercise/ExerciseType.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,7 +101,8 @@ QSqlError FactorTextsAsShown(QSqlDatabase& db)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT DISTINCT exercise_type, factor_text FROM answers "
-                                   "WHERE exercise_type BETWEEN 0 AND 7")))
+                                   "WHERE exercise_type BETWEEN 0 AND %1")
+                        .arg(ExerciseTypeCount - 1)))
         return Failed(query.lastError());
     QList<std::pair<int, QString>> shown;
     while (query.next())

@@ -1,73 +1,14 @@
 // Sketch canvas operations written as SVG elements.
 #include "sketch/SvgCanvas.h"
 
-#include <algorithm>
+#include "sketch/SvgText.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
 namespace
 {
-
-std::string ColourText(const TColor& colour)
-{
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string text = "#";
-    for (const int channel : {colour.red, colour.green, colour.blue}) {
-        const int value = std::clamp(channel, 0, 255);
-        text += Digits[value / 16];
-        text += Digits[value % 16];
-    }
-    return text;
-}
-
-// Two decimals at most, always with a point: the C library's formatting
-// would follow the desktop's locale and write a decimal comma.
-std::string NumberText(double value)
-{
-    const long long hundredths = std::llround(value * 100.0);
-    std::string text = hundredths < 0 ? "-" : "";
-    const long long magnitude = std::llabs(hundredths);
-    text += std::to_string(magnitude / 100);
-    const long long fraction = magnitude % 100;
-    if (fraction != 0) {
-        text += '.';
-        text += static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0)
-            text += static_cast<char>('0' + fraction % 10);
-    }
-    return text;
-}
-
-// Control characters other than tab and line feeds are not allowed in XML.
-std::string EscapedText(const std::string& text)
-{
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 // Angle of the ray from the centre through point, in degrees counter-clockwise
 // from 3 o'clock as seen on screen (y grows downward, hence the flip).

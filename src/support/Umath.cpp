@@ -1,5 +1,7 @@
-// Angle reduction and the conversion to radians.
+// Angle reduction, the turn between two courses and the conversion to radians.
 #include "support/Umath.h"
+
+#include <cstdlib>
 
 int NormalizeAngle(int angle)
 {
@@ -8,6 +10,17 @@ int NormalizeAngle(int angle)
     if (angle < 0)
         angle += 360;
     return angle;
+}
+
+int CourseTurn(int from, int to)
+{
+    const int turn = NormalizeAngle(to - from);
+    return turn > 180 ? turn - 360 : turn;
+}
+
+int CourseDifference(int a, int b)
+{
+    return std::abs(CourseTurn(b, a));
 }
 
 double DegToRad(double degrees)

@@ -1,4 +1,4 @@
-// Exercises with known answers that several window tests pose.
+// Exercises with known answers that several window and sketch tests pose.
 #pragma once
 
 #include "exercise/ExerciseState.h"
@@ -15,5 +15,18 @@ inline ExerciseState PlusIsRight(ExerciseType type = 0)
     exercise.FCorrection = 7;
     exercise.FMinusIsRight = false;
     exercise.FRightCourse = 130;
+    return exercise;
+}
+
+// What a sketch is drawn from: the type, the given course, the factor's
+// bearing and the right course.
+inline ExerciseState SketchedExercise(ExerciseType type, int course, int factor,
+                                      int rightCourse = 0)
+{
+    ExerciseState exercise;
+    exercise.FExerciseType = type;
+    exercise.FGivenCourse = course;
+    exercise.FFactorAngle = factor;
+    exercise.FRightCourse = rightCourse;
     return exercise;
 }

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace
@@ -40,4 +42,14 @@ int ExecWith(QDialog& dialog, const std::function<void()>& action)
     act.start(0);
     guard.start(0);
     return dialog.exec();
+}
+
+void EndLikeStudent(QDialog& dialog, const QString& button, int key)
+{
+    if (!button.isEmpty())
+        QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+    else if (key != 0)
+        QTest::keyClick(&dialog, Qt::Key(key));
+    else
+        dialog.close();
 }
