@@ -236,15 +236,17 @@ export class ExerciseScreen {
   }
 
   // Cancelling keeps what the student ticked, as on the desktop; only a
-  // confirmed choice poses an exercise of it at once.
+  // confirmed choice poses an exercise of it, at once: the form's submit
+  // comes with the click, the dialog's close event only later.
   chooseTypes() {
     const dialog = $('IndstilDlg');
+    dialog.querySelector('form').onsubmit = (event) => {
+      if (event.submitter?.value !== 'ok') return;
+      this.drill.TypesChosen();
+      this.newExercise();
+    };
     dialog.onclose = () => {
       this.keepSettings();
-      if (dialog.returnValue === 'ok') {
-        this.drill.TypesChosen();
-        this.newExercise();
-      }
       $('BtIndstil').focus();
     };
     dialog.returnValue = '';
