@@ -18,6 +18,7 @@
 #include "history/HistoryCsv.h"
 #include "history/KindNames.h"
 #include "history/PlotGeometry.h"
+#include "history/PlotSvg.h"
 #include "sketch/ChainSketch.h"
 #include "sketch/ExerciseSketch.h"
 #include "sketch/SketchAddress.h"
@@ -34,7 +35,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -194,122 +194,15 @@ std::vector<DailyShare> DailySharesOf(const std::vector<AnswerRecord>& records,
     return shares;
 }
 
-// The plot's own SVG: the core lays it out and says every text and colour;
-// this writes the elements where it puts them, as the desktop paints them.
-class PlotSvg
-{
-public:
-    PlotSvg(int width, int height)
-    {
-        FSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
-               "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-               std::to_string(width) + " " + std::to_string(height) +
-               "\" font-family=\"sans-serif\" font-size=\"12\">"
-               "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>";
-    }
-
-    void Line(double x1, double y1, double x2, double y2, const TColor& colour, int width)
-    {
-        FSvg += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
-                "\" y2=\"" + Number(y2) + "\" stroke=\"" + Colour(colour) + "\" stroke-width=\"" +
-                std::to_string(width) + "\"/>";
-    }
-
-    void Path(const std::vector<TPointF>& points, const TColor& colour)
-    {
-        std::string data;
-        for (const TPointF& point : points)
-            data += (data.empty() ? "M" : " L") + Number(point.x) + " " + Number(point.y);
-        FSvg += "<path d=\"" + data + "\" fill=\"none\" stroke=\"" + Colour(colour) +
-                "\" stroke-width=\"2\"/>";
-        for (const TPointF& point : points) {
-            FSvg += "<circle cx=\"" + Number(point.x) + "\" cy=\"" + Number(point.y) +
-                    "\" r=\"3\" fill=\"" + Colour(colour) + "\"/>";
-        }
-    }
-
-    // anchor: start, middle or end; baseline: middle or hanging.
-    void Text(double x, double y, const std::string& text, const char* anchor, const char* baseline)
-    {
-        FSvg += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor +
-                "\" dominant-baseline=\"" + baseline + "\">" + Escaped(text) + "</text>";
-    }
-
-    std::string Done() { return FSvg + "</svg>"; }
-
-private:
-    static std::string Number(double value)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", value);
-        return text;
-    }
-
-    static std::string Colour(const TColor& colour)
-    {
-        char text[8];
-        std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red & 0xff, colour.green & 0xff,
-                      colour.blue & 0xff);
-        return text;
-    }
-
-    static std::string Escaped(const std::string& text)
-    {
-        std::string escaped;
-        for (const char c : text) {
-            if (c == '&')
-                escaped += "&amp;";
-            else if (c == '<')
-                escaped += "&lt;";
-            else if (c == '>')
-                escaped += "&gt;";
-            else
-                escaped += c;
-        }
-        return escaped;
-    }
-
-    std::string FSvg;
-};
-
 constexpr int PlotWidth = 720;
 constexpr int PlotHeight = 260;
-constexpr TColor PlotGridColour(220, 220, 220);
 
 // The shares of right answers per day over the 30 days up to today.
-std::string ProgressPlotSvg(const std::vector<AnswerRecord>& records, const RecordTime& now)
+std::string ProgressPlotOf(const std::vector<AnswerRecord>& records, const RecordTime& now)
 {
     const CalendarDay lastDay = LocalClockOf(now).day;
-    const PlotLayout layout = LayOutPlot(TRect(0, 0, PlotWidth, PlotHeight));
-    const TRect& plot = layout.plot;
-    const double bottom = plot.y + plot.height - 1;
-    const double right = plot.x + plot.width - 1;
-    PlotSvg svg(PlotWidth, PlotHeight);
-    for (const PlotGridLine& line : PlotGridLines(plot)) {
-        svg.Line(plot.x, line.y, right, line.y, PlotGridColour, 1);
-        svg.Text(plot.x - 6, line.y, line.label, "end", "middle");
-    }
-    svg.Line(plot.x, bottom, plot.x, plot.y, Black, 1);
-    svg.Line(plot.x, bottom, right, bottom, Black, 1);
-    for (const PlotDayTick& tick : PlotDayTicks(plot, lastDay)) {
-        svg.Line(tick.x, bottom, tick.x, bottom + (tick.dated ? 5 : 3), Black, 1);
-        if (tick.dated)
-            svg.Text(tick.x, bottom + 6, tick.label, "middle", "hanging");
-    }
-    constexpr int LegendRow = 19;
-    for (int line = 0; line < PlotLineCount; ++line) {
-        const double y = layout.legend.y + line * LegendRow + LegendRow / 2.0;
-        svg.Line(layout.legend.x, y, layout.legend.x + 18, y, PlotLineColour(line), 3);
-        svg.Text(layout.legend.x + 24, y, PlotLineName(line), "start", "middle");
-    }
-    const std::vector<PlotSeries> series =
-        PlotSeriesOf(plot, lastDay, DailySharesOf(records, lastDay + (1 - PlotDays)));
-    for (const PlotSeries& one : series)
-        svg.Path(one.points, PlotLineColour(one.line));
-    if (series.empty())
-        svg.Text(plot.x + plot.width / 2.0, plot.y + plot.height / 2.0, NoAnswersText, "middle",
-                 "middle");
-    return svg.Done();
+    return ProgressPlotSvg(PlotWidth, PlotHeight, lastDay,
+                           DailySharesOf(records, lastDay + (1 - PlotDays)));
 }
 
 // The progress table's figures, as the desktop's progress window has them.
@@ -400,7 +293,7 @@ val ProgressView(const val& run, const val& history, int asked, int right, doubl
     val view = val::object();
     view.set("rows", rows);
     if (remembering)
-        view.set("plot", ProgressPlotSvg(kept, TimeOf(milliseconds, utcOffsetSeconds)));
+        view.set("plot", ProgressPlotOf(kept, TimeOf(milliseconds, utcOffsetSeconds)));
     view.set("gradeLine", SessionGradeLine(asked, right));
     return view;
 }

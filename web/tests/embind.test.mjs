@@ -170,7 +170,7 @@ test('the progress view takes the visit, the history and the counts apart', asyn
   assert.deepEqual(view.remembered[8].slice(4, 7), ['1', '1', '100 %']);
   assert.ok(view.spoilt.every((cells) => cells[1] === '0' && cells.at(-1) === ''), JSON.stringify(view.spoilt));
   assert.equal(view.visitPlot, undefined);
-  assert.match(view.plots[0], /<svg[^>]*>.*14\/7.*<path d="M[^"]*"[^>]*stroke="#008000"/s);
+  assert.match(view.plots[0], /<svg[^>]*>.*14\/7.*<polyline points="[^"]*"[^>]*stroke="#008000"/s);
   assert.doesNotMatch(view.plots[0], /Ingen svar/);
   assert.match(view.plots[1], /23\/8.*Ingen svar de sidste 30 dage\./s);
   assert.equal(view.grade, 'Karakter for denne kørsel: 6 på 13-skalaen, svarende til 02 på 7-trinsskalaen.');
