@@ -287,3 +287,13 @@ std::vector<std::string> WorkedChain(const Chain& chain)
     lines.push_back(summary + ".");
     return lines;
 }
+
+std::string ChainCountsText(int right, int chains)
+{
+    return "Kæder: " + std::to_string(right) + " rigtige af " + std::to_string(chains);
+}
+
+std::string StepCountsText(int right, int steps)
+{
+    return "Trin: " + std::to_string(right) + " af " + std::to_string(steps);
+}

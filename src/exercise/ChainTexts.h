@@ -24,5 +24,9 @@ std::string StepGivenText(const Chain& chain, ChainStep step);
 
 std::string MarkText(const ChainStepResult& step);
 
+// The counts of the chain window: "Kæder: 2 rigtige af 3", "Trin: 9 af 12".
+std::string ChainCountsText(int right, int chains);
+std::string StepCountsText(int right, int steps);
+
 // The right chain from the given course, every step with its numbers.
 std::vector<std::string> WorkedChain(const Chain& chain);

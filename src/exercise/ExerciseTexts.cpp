@@ -61,3 +61,8 @@ ExerciseTexts TextsFor(const ExerciseState& exercise)
     texts.rightValue = exercise.FMinusIsRight ? texts.minusCaption : texts.plusCaption;
     return texts;
 }
+
+std::string VerdictText(bool right)
+{
+    return right ? "Rigtigt !" : "Forkert !";
+}

@@ -16,3 +16,6 @@ struct ExerciseTexts {
 };
 
 ExerciseTexts TextsFor(const ExerciseState& exercise);
+
+// The verdict shown after an answer: "Rigtigt !" or "Forkert !".
+std::string VerdictText(bool right);

@@ -427,9 +427,8 @@ void TChainForm::ShowResult(const ChainResult& result)
 
 void TChainForm::ShowCounts()
 {
-    SetShownText(LbKaeder,
-                 QStringLiteral("Kæder: %1 rigtige af %2").arg(FChainsRight).arg(FChains));
-    SetShownText(LbTrin, QStringLiteral("Trin: %1 af %2").arg(FStepsRight).arg(FSteps));
+    SetShownText(LbKaeder, QString::fromStdString(ChainCountsText(FChainsRight, FChains)));
+    SetShownText(LbTrin, QString::fromStdString(StepCountsText(FStepsRight, FSteps)));
 }
 
 bool TChainForm::eventFilter(QObject* watched, QEvent* event)

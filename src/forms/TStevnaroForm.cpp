@@ -61,8 +61,6 @@ constexpr int DesignWidth = 1036;
 constexpr int DesignHeight = 358;
 constexpr int NarrowScreenLimit = 1050;
 
-const QString RightVerdict = QStringLiteral("Rigtigt !");
-const QString WrongVerdict = QStringLiteral("Forkert !");
 const QString RightSoundMask = QStringLiteral("j*.wav");
 const QString WrongSoundMask = QStringLiteral("n*.wav");
 
@@ -610,13 +608,13 @@ void TStevnaroForm::ShowVerdict(const QString& text, const QColor& colour)
 
 void TStevnaroForm::ShowCorrect()
 {
-    ShowVerdict(RightVerdict, ToQt(Green));
+    ShowVerdict(QString::fromStdString(VerdictText(true)), ToQt(Green));
     PlayVerdictSound(Lyd1, SoundFolderRight, RightSoundMask, *MediaPlayer1);
 }
 
 void TStevnaroForm::ShowWrong()
 {
-    ShowVerdict(WrongVerdict, ToQt(Red));
+    ShowVerdict(QString::fromStdString(VerdictText(false)), ToQt(Red));
     PlayVerdictSound(Lyd1, SoundFolderWrong, WrongSoundMask, *MediaPlayer1);
 }
 

@@ -439,6 +439,7 @@ private:
             lines.push_back(std::move(line));
         val verdict = val::object();
         verdict.set("right", FAnswer->right);
+        verdict.set("text", VerdictText(FAnswer->right));
         verdict.set("explanation", Texts(lines));
         return verdict;
     }
@@ -544,6 +545,8 @@ public:
         counts.set("chainsRight", FChainsRight);
         counts.set("steps", FSteps);
         counts.set("stepsRight", FStepsRight);
+        counts.set("chainsText", ChainCountsText(FChainsRight, FChains));
+        counts.set("stepsText", StepCountsText(FStepsRight, FSteps));
         return counts;
     }
 

@@ -147,10 +147,7 @@ export class ChainScreen {
 
   showCounts() {
     const counts = this.drill.Counts();
-    const fill = (id, ...numbers) => {
-      $(id).textContent = numbers.reduce((text, number, at) => text.replace(`%${at + 1}`, number), $(id).dataset.text);
-    };
-    fill('LbKaeder', counts.chainsRight, counts.chains);
-    fill('LbTrin', counts.stepsRight, counts.steps);
+    $('LbKaeder').textContent = counts.chainsText;
+    $('LbTrin').textContent = counts.stepsText;
   }
 }

@@ -218,14 +218,13 @@ export class ExerciseScreen {
   show(verdict) {
     this.answered = true;
     const label = $('Label3');
-    const text = label.dataset[verdict.right ? 'right' : 'wrong'];
-    label.textContent = text;
+    label.textContent = verdict.text;
     label.className = `verdict ${verdict.right ? 'right' : 'wrong'}`;
     label.hidden = false;
     $('Image1').hidden = true;
     $('LbRigtigValue').hidden = false;
     $('LbSvarBesked').textContent = '';
-    announce($('LbVerdictText'), text);
+    announce($('LbVerdictText'), verdict.text);
     $('LbForklaring').textContent = verdict.explanation.join('\n');
     this.showAnswerSlot();
     this.showSketchPanel();
