@@ -68,7 +68,9 @@ async function statistics(page) {
 }
 
 async function verdict(page) {
+  // The live region is told at the next frame.
   await page.waitForSelector('#Label3:not([hidden])');
+  await page.waitForFunction(() => document.getElementById('LbVerdictText').textContent !== '');
   return page.evaluate(() => ({
     text: document.getElementById('Label3').textContent,
     right: document.getElementById('LbRigtigValue').textContent,
