@@ -79,15 +79,8 @@ std::string ReadingText(const CurveReading& reading)
 
 std::string BearingName(BearingKind kind)
 {
-    switch (kind) {
-    case BearingKind::Compass:
-        return "Pejling dv.";
-    case BearingKind::Magnetic:
-        return "Pejling mv.";
-    case BearingKind::True:
-        break;
-    }
-    return "Pejling rv.";
+    static const char* const Names[] = {"Pejling dv.", "Pejling mv.", "Pejling rv."};
+    return Names[static_cast<int>(kind)];
 }
 
 BearingKind GivenBearingOf(BearingDirection direction)

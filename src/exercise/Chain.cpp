@@ -136,19 +136,9 @@ int Chain::DownwindBearing() const
 
 std::string ChainCourseName(ChainCourse course)
 {
-    switch (course) {
-    case ChainCourse::BehKrv:
-        return "Beh.K.rv.";
-    case ChainCourse::SejlKrv:
-        return "Sejl.K.rv.";
-    case ChainCourse::StKrv:
-        return "St.K.rv.";
-    case ChainCourse::StKmv:
-        return "St.K.mv.";
-    case ChainCourse::StKdv:
-        break;
-    }
-    return "St.K.dv.";
+    static const char* const Names[] = {"Beh.K.rv.", "Sejl.K.rv.", "St.K.rv.", "St.K.mv.",
+                                        "St.K.dv."};
+    return Names[static_cast<int>(course)];
 }
 
 ChainCourse GivenCourseOf(ChainDirection direction)

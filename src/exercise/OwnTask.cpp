@@ -2,6 +2,7 @@
 // the chain or bearing they make.
 #include "exercise/OwnTask.h"
 
+#include "exercise/Chain.h"
 #include "exercise/CompassPoint.h"
 #include "exercise/Utf8Texts.h"
 #include "support/Umath.h"
@@ -96,20 +97,16 @@ Worked WorkStep(const OwnTask& task, OwnChainStep step, int from)
     return worked;
 }
 
-const char* CourseName(int index)
-{
-    constexpr std::array<const char*, 5> Names{"Beh.K.rv.", "Sejl.K.rv.", "St.K.rv.", "St.K.mv.",
-                                               "St.K.dv."};
-    return Names[static_cast<std::size_t>(index)];
-}
-
 // The names a step joins, worked from and found.
 std::pair<std::string, std::string> StepNames(const OwnTask& task, OwnChainStep step)
 {
-    const int chartSide = static_cast<int>(step);
+    // A step joins the chain's courses at its own place and the next,
+    // counted from the chart.
+    const auto chartSide = static_cast<ChainCourse>(static_cast<int>(step));
+    const auto compassSide = static_cast<ChainCourse>(static_cast<int>(step) + 1);
     if (TowardsCompass(task))
-        return {CourseName(chartSide), CourseName(chartSide + 1)};
-    return {CourseName(chartSide + 1), CourseName(chartSide)};
+        return {ChainCourseName(chartSide), ChainCourseName(compassSide)};
+    return {ChainCourseName(compassSide), ChainCourseName(chartSide)};
 }
 
 // The rows as typed, or the problem with them.
@@ -375,17 +372,12 @@ OwnTaskCheck CheckOwnTask(const OwnTaskInput& input)
 
 std::string OwnTaskGivenName(const OwnTask& task)
 {
-    switch (task.kind) {
-    case OwnTaskKind::ChainToCompass:
-        return "Beh.K.rv.";
-    case OwnTaskKind::ChainToChart:
-        return "St.K.dv.";
-    case OwnTaskKind::BearingToChart:
-        return "Pejling dv.";
-    case OwnTaskKind::BearingToCompass:
-        break;
-    }
-    return "Pejling rv.";
+    const bool towardsCompass = TowardsCompass(task);
+    if (task.IsBearing())
+        return BearingName(GivenBearingOf(towardsCompass ? BearingDirection::ChartToCompass
+                                                         : BearingDirection::CompassToChart));
+    return ChainCourseName(GivenCourseOf(towardsCompass ? ChainDirection::ChartToCompass
+                                                        : ChainDirection::CompassToChart));
 }
 
 std::vector<std::string> OwnTaskNames(const OwnTask& task)
