@@ -322,6 +322,27 @@ private slots:
         QCOMPARE(AsQString(MarkText(onFromRight.steps[1])), QStringLiteral("Rigtigt"));
     }
 
+    // The window's counts over several chains, and the givens each step
+    // was worked with, in the order of the direction's steps.
+    void checkCountsAndKeepsGivens()
+    {
+        const Chain toCompass = FixtureChain(ChainDirection::ChartToCompass, 90);
+        ChainCounts counts;
+        counts.Count(CheckChain(toCompass, {71, 66, 70, 69}));
+        counts.Count(CheckChain(toCompass, {73, 68, 72, 71}));
+        counts.Count(CheckChain(toCompass, {75, 80, 70, 69}));
+        QCOMPARE(AsQString(ChainCountsText(counts.chainsRight, counts.chains)),
+                 QStringLiteral("Kæder: 1 rigtige af 3"));
+        QCOMPARE(AsQString(StepCountsText(counts.stepsRight, counts.steps)),
+                 QStringLiteral("Trin: 9 af 12"));
+
+        const ChainResult toChart =
+            CheckChain(FixtureChain(ChainDirection::CompassToChart, 69), {70, 66, 71, 90});
+        QCOMPARE(AsQString(toChart.steps[0].factorText), QStringLiteral("Deviationstabellen"));
+        QCOMPARE(AsQString(toChart.steps[2].factorText),
+                 QStringLiteral("Vinden kommer fra NØ, afdrift 5°"));
+    }
+
     void workedChain_data()
     {
         QTest::addColumn<ChainDirection>("direction");

@@ -51,3 +51,12 @@ ChainResult MarkChain(const Chain& chain, const std::vector<int>& answers)
     }
     return result;
 }
+
+void ChainCounts::Count(const ChainResult& result)
+{
+    ++chains;
+    steps += static_cast<int>(result.steps.size());
+    stepsRight += result.RightSteps();
+    if (result.AllRight())
+        ++chainsRight;
+}

@@ -35,3 +35,14 @@ struct ChainResult {
 
 // Marks the four answers, in the order CoursesToFind gives.
 ChainResult MarkChain(const Chain& chain, const std::vector<int>& answers);
+
+// The chain window's counts: the chains checked and those with every step
+// right, the steps marked and those right.
+struct ChainCounts {
+    int chains = 0;
+    int chainsRight = 0;
+    int steps = 0;
+    int stepsRight = 0;
+
+    void Count(const ChainResult& result);
+};

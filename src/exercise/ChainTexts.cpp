@@ -195,6 +195,16 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 {
     lines.insert(lines.end(), more.begin(), more.end());
 }
+
+std::string StepMarkText(bool right, bool followsSlip, int rightCourse)
+{
+    if (!right)
+        return "Forkert, rigtigt er " + FormatCourse(rightCourse);
+    if (followsSlip)
+        return "Rigtigt regnet videre fra dit svar";
+    return "Rigtigt";
+}
+
 } // namespace
 
 std::string KnotsText(int tenths)
@@ -253,11 +263,12 @@ std::string StepGivenText(const Chain& chain, ChainStep step)
 
 std::string MarkText(const ChainStepResult& step)
 {
-    if (!step.right)
-        return "Forkert, rigtigt er " + FormatCourse(step.rightCourse);
-    if (step.followsSlip)
-        return "Rigtigt regnet videre fra dit svar";
-    return "Rigtigt";
+    return StepMarkText(step.right, step.followsSlip, step.rightCourse);
+}
+
+std::string MarkText(const StepMark& step)
+{
+    return StepMarkText(step.right, step.followsSlip, step.rightCourse);
 }
 
 std::vector<std::string> WorkedChain(const Chain& chain)
@@ -286,6 +297,15 @@ std::vector<std::string> WorkedChain(const Chain& chain)
     }
     lines.push_back(summary + ".");
     return lines;
+}
+
+ChainResult CheckChain(const Chain& chain, const std::vector<int>& answers)
+{
+    ChainResult result = MarkChain(chain, answers);
+    const std::vector<ChainStep> steps = StepsOf(chain.direction);
+    for (std::size_t i = 0; i < result.steps.size(); ++i)
+        result.steps[i].factorText = StepGivenText(chain, steps[i]);
+    return result;
 }
 
 std::string ChainCountsText(int right, int chains)

@@ -4,6 +4,7 @@
 
 #include "exercise/Chain.h"
 #include "exercise/ChainMarking.h"
+#include "exercise/Mistakes.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,14 @@ std::vector<std::string> GivenTexts(const Chain& chain);
 // afdrift 5°".
 std::string StepGivenText(const Chain& chain, ChainStep step);
 
+// The mark of a checked step: "Rigtigt", "Rigtigt regnet videre fra dit
+// svar" or "Forkert, rigtigt er 093°".
 std::string MarkText(const ChainStepResult& step);
+std::string MarkText(const StepMark& step);
+
+// The answers marked as MarkChain does, each step with the givens it was
+// worked with, as the history keeps them.
+ChainResult CheckChain(const Chain& chain, const std::vector<int>& answers);
 
 // The counts of the chain window: "Kæder: 2 rigtige af 3", "Trin: 9 af 12".
 std::string ChainCountsText(int right, int chains);

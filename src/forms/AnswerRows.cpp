@@ -2,6 +2,8 @@
 #include "forms/AnswerRows.h"
 
 #include "desktop/CoreTypes.h"
+#include "exercise/CourseInput.h"
+#include "forms/Accessibility.h"
 #include "forms/FormControls.h"
 #include "support/Colours.h"
 
@@ -67,6 +69,48 @@ void ResetAnswerRows(TAnswerRows& rows, const QStringList& names)
     }
     SetShownText(rows.LbBesked, QString());
     rows.BtRet->setEnabled(true);
+}
+
+std::optional<std::vector<int>>
+ReadAnswerFields(const QList<QLineEdit*>& fields,
+                 const std::function<std::optional<int>(const QLineEdit&)>& read, QLabel* message,
+                 const QString& text, TAnnouncer* announcer)
+{
+    std::vector<int> values;
+    for (QLineEdit* field : fields) {
+        const std::optional<int> value = read(*field);
+        if (!value) {
+            SetShownText(message, text);
+            if (announcer)
+                announcer->Announce(text);
+            field->setFocus();
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    SetShownText(message, QString());
+    return values;
+}
+
+void ShowRowMark(QLabel* label, QLineEdit* field, const QString& stepName, const QString& mark,
+                 bool right, int answer)
+{
+    SetShownText(label, mark);
+    label->setAccessibleName(QStringLiteral("%1 %2").arg(stepName, mark));
+    SetLabelColour(label, ToQt(right ? MarkRight : MarkWrong));
+    field->setReadOnly(true);
+    field->setAccessibleDescription(
+        QStringLiteral("Dit svar %1. %2").arg(ToQt(FormatCourse(answer)), mark));
+}
+
+void SetAnswerTabOrder(const QList<QLineEdit*>& fields, const QList<QWidget*>& after)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* next : QList<QWidget*>(fields.begin(), fields.end()) + after) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 bool EnterInAnswerField(const QList<QLineEdit*>& fields, qsizetype used, QObject* watched,

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QEvent;
 class QGridLayout;
@@ -15,6 +17,7 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QWidget;
+class TAnnouncer;
 
 // By the component names the course rows have in the chain and own-task
 // windows.
@@ -44,6 +47,24 @@ QHBoxLayout* CreateAnswerRows(TAnswerRows& rows, QWidget* box, QGridLayout* grid
 // Puts up the names of the rows a new task uses, empty fields and no
 // marks; the rows past the names are hidden.
 void ResetAnswerRows(TAnswerRows& rows, const QStringList& names);
+
+// The values read from fields, in order. At the first field read cannot
+// make sense of, the message goes up (and to the announcer, where given),
+// that field takes the focus and nothing is returned; otherwise the
+// message is cleared.
+std::optional<std::vector<int>>
+ReadAnswerFields(const QList<QLineEdit*>& fields,
+                 const std::function<std::optional<int>(const QLineEdit&)>& read, QLabel* message,
+                 const QString& text, TAnnouncer* announcer = nullptr);
+
+// Shows a checked row's mark beside its field in the colour of a right or
+// wrong answer and locks the field; screen readers hear the step's name
+// with the mark, and the answer with the mark on the field.
+void ShowRowMark(QLabel* label, QLineEdit* field, const QString& stepName, const QString& mark,
+                 bool right, int answer);
+
+// Tab goes down the fields, then through the widgets after them in turn.
+void SetAnswerTabOrder(const QList<QLineEdit*>& fields, const QList<QWidget*>& after);
 
 // Enter in one of the first used fields moves on to the next, and in the
 // last one checks, until the answers are checked; it is used up either way,

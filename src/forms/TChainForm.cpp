@@ -14,7 +14,6 @@
 #include "forms/TBearingPanel.h"
 #include "forms/TPaintBox.h"
 #include "sketch/ChainSketch.h"
-#include "support/Colours.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -284,14 +283,7 @@ void TChainForm::CreateControls()
     FScroll->setWidget(content);
     FAnnouncer = new TAnnouncer(content);
 
-    setTabOrder(EdKurs[0], EdKurs[1]);
-    setTabOrder(EdKurs[1], EdKurs[2]);
-    setTabOrder(EdKurs[2], EdKurs[3]);
-    setTabOrder(EdKurs[3], BtRet);
-    setTabOrder(BtRet, BtNy);
-    setTabOrder(BtNy, RbTilKompas);
-    setTabOrder(RbTilKompas, RbTilSoekort);
-    setTabOrder(RbTilSoekort, RbPejling);
+    SetAnswerTabOrder(EdKurs, {BtRet, BtNy, RbTilKompas, RbTilSoekort, RbPejling});
     setTabOrder(RbTilSoekort, TbDeviation);
     setTabOrder(TbDeviation, LbGennemregning);
 
@@ -361,28 +353,13 @@ void TChainForm::BtRetClick()
 {
     if (FChecked)
         return;
-    std::vector<int> answers;
-    for (QLineEdit* field : EdKurs) {
-        const std::optional<int> course = TypedCourse(*field);
-        if (!course) {
-            SetShownText(LbBesked, ToQt(CourseInputMessage()));
-            FAnnouncer->Announce(ToQt(CourseInputMessage()));
-            field->setFocus();
-            return;
-        }
-        answers.push_back(*course);
-    }
-    SetShownText(LbBesked, QString());
+    const std::optional<std::vector<int>> answers =
+        ReadAnswerFields(EdKurs, TypedCourse, LbBesked, ToQt(CourseInputMessage()), FAnnouncer);
+    if (!answers)
+        return;
     FChecked = true;
-    ChainResult result = MarkChain(FChain, answers);
-    const std::vector<ChainStep> steps = StepsOf(FChain.direction);
-    for (std::size_t i = 0; i < result.steps.size(); ++i)
-        result.steps[i].factorText = StepGivenText(FChain, steps[i]);
-    ++FChains;
-    FSteps += static_cast<int>(result.steps.size());
-    FStepsRight += result.RightSteps();
-    if (result.AllRight())
-        ++FChainsRight;
+    const ChainResult result = CheckChain(FChain, *answers);
+    FCounts.Count(result);
     ShowResult(result);
     ShowCounts();
     emit ChainChecked(result);
@@ -392,13 +369,8 @@ void TChainForm::ShowResult(const ChainResult& result)
 {
     for (qsizetype i = 0; i < qsizetype(result.steps.size()); ++i) {
         const ChainStepResult& step = result.steps[static_cast<std::size_t>(i)];
-        const QString mark = ToQt(MarkText(step));
-        SetShownText(LbMaerke[i], mark);
-        LbMaerke[i]->setAccessibleName(QStringLiteral("%1 %2").arg(ToQt(step.stepName), mark));
-        SetLabelColour(LbMaerke[i], ToQt(step.right ? MarkRight : MarkWrong));
-        EdKurs[i]->setReadOnly(true);
-        EdKurs[i]->setAccessibleDescription(
-            QStringLiteral("Dit svar %1. %2").arg(ToQt(FormatCourse(step.answer)), mark));
+        ShowRowMark(LbMaerke[i], EdKurs[i], ToQt(step.stepName), ToQt(MarkText(step)), step.right,
+                    step.answer);
     }
     QStringList marks;
     for (const QLabel* mark : LbMaerke)
@@ -427,8 +399,9 @@ void TChainForm::ShowResult(const ChainResult& result)
 
 void TChainForm::ShowCounts()
 {
-    SetShownText(LbKaeder, QString::fromStdString(ChainCountsText(FChainsRight, FChains)));
-    SetShownText(LbTrin, QString::fromStdString(StepCountsText(FStepsRight, FSteps)));
+    SetShownText(LbKaeder,
+                 QString::fromStdString(ChainCountsText(FCounts.chainsRight, FCounts.chains)));
+    SetShownText(LbTrin, QString::fromStdString(StepCountsText(FCounts.stepsRight, FCounts.steps)));
 }
 
 bool TChainForm::eventFilter(QObject* watched, QEvent* event)

@@ -95,8 +95,5 @@ private:
     Chain FChain;
     QList<QWidget*> FChainParts;
     bool FChecked = false;
-    int FChains = 0;
-    int FChainsRight = 0;
-    int FSteps = 0;
-    int FStepsRight = 0;
+    ChainCounts FCounts;
 };

@@ -64,11 +64,7 @@ TSwingingForm::TSwingingForm(QWidget* parent) : TWorkWindow(parent)
     grid->addWidget(MakeWorkedBox(this, LbGennemregning), 0, 1, 2, 1);
     LbGennemregning->setFixedWidth(420);
 
-    for (int i = 0; i + 1 < SwingingRows; ++i)
-        setTabOrder(EdDeviation[i], EdDeviation[i + 1]);
-    setTabOrder(EdDeviation[SwingingRows - 1], BtRet);
-    setTabOrder(BtRet, BtNy);
-    setTabOrder(BtNy, LbGennemregning);
+    SetAnswerTabOrder(EdDeviation, {BtRet, BtNy, LbGennemregning});
 
     connect(BtRet, &QPushButton::clicked, this, &TSwingingForm::BtRetClick);
     connect(BtNy, &QPushButton::clicked, this, &TSwingingForm::NewTask);
@@ -97,7 +93,7 @@ void TSwingingForm::NewTask()
     SetShownText(LbBesked, QString());
     BtRet->setEnabled(true);
     LbGennemregning->clear();
-    SetShownText(LbTaeller, QStringLiteral("Rækker: %1 rigtige af %2").arg(FRowsRight).arg(FRows));
+    ShowCounts();
     EdDeviation[0]->setFocus();
 }
 
@@ -105,25 +101,21 @@ void TSwingingForm::BtRetClick()
 {
     if (FChecked)
         return;
-    std::vector<int> answers;
-    for (QLineEdit* field : EdDeviation) {
-        const std::optional<int> deviation = Utf8::ParseSignedDegrees(field->text().toStdString());
-        if (!deviation) {
-            SetShownText(LbBesked, QStringLiteral("Skriv deviationen som et helt tal med fortegn, "
-                                                  "fx +3 eller −2 (eller 3 ø, 2 v)."));
-            field->setFocus();
-            return;
-        }
-        answers.push_back(*deviation);
-    }
-    SetShownText(LbBesked, QString());
+    const std::optional<std::vector<int>> answers = ReadAnswerFields(
+        EdDeviation,
+        [](const QLineEdit& field) { return Utf8::ParseSignedDegrees(field.text().toStdString()); },
+        LbBesked,
+        QStringLiteral("Skriv deviationen som et helt tal med fortegn, "
+                       "fx +3 eller −2 (eller 3 ø, 2 v)."));
+    if (!answers)
+        return;
     FChecked = true;
     QStringList lines{ToQt(WorkedMagneticBearing(FTask))};
     QStringList mistakes;
     for (int i = 0; i < SwingingRows; ++i) {
         const SwingingRow& row = FTask.rows[static_cast<std::size_t>(i)];
         const SwingingRowMark mark =
-            MarkSwingingRow(FTask, row, answers[static_cast<std::size_t>(i)]);
+            MarkSwingingRow(FTask, row, (*answers)[static_cast<std::size_t>(i)]);
         const QString text = mark.isRight ? QStringLiteral("Rigtigt")
                                           : QStringLiteral("Forkert, rigtigt er %1")
                                                 .arg(ToQt(Utf8::SignedDegrees(mark.right)));
@@ -145,8 +137,13 @@ void TSwingingForm::BtRetClick()
     LbGennemregning->setText(lines.join(QLatin1Char('\n')));
     LbGennemregning->setAccessibleName(LbGennemregning->text());
     BtRet->setEnabled(false);
-    SetShownText(LbTaeller, QStringLiteral("Rækker: %1 rigtige af %2").arg(FRowsRight).arg(FRows));
+    ShowCounts();
     BtNy->setFocus();
+}
+
+void TSwingingForm::ShowCounts()
+{
+    SetShownText(LbTaeller, QStringLiteral("Rækker: %1 rigtige af %2").arg(FRowsRight).arg(FRows));
 }
 
 bool TSwingingForm::eventFilter(QObject* watched, QEvent* event)

@@ -38,6 +38,8 @@ protected:
     int HelpTopicShown() const override;
 
 private:
+    void ShowCounts();
+
     SwingingTask FTask;
     bool FChecked = false;
     int FRows = 0;

@@ -3,10 +3,10 @@
 #include "forms/TTaskPanel.h"
 
 #include "desktop/CoreTypes.h"
+#include "exercise/ChainTexts.h"
 #include "exercise/CourseInput.h"
 #include "forms/AnswerRows.h"
 #include "forms/FormControls.h"
-#include "support/Colours.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -86,12 +86,7 @@ TTaskPanel::TTaskPanel(const QString& countName, QWidget* parent)
     grid->addWidget(MakeWorkedBox(this, LbGennemregning), 0, 2, 2, 1);
     LbGennemregning->setFixedWidth(340);
 
-    for (int i = 0; i + 1 < MaxSteps; ++i)
-        setTabOrder(EdKurs[i], EdKurs[i + 1]);
-    setTabOrder(EdKurs[MaxSteps - 1], BtRet);
-    setTabOrder(BtRet, BtNy);
-    setTabOrder(BtNy, TbDeviation);
-    setTabOrder(TbDeviation, LbGennemregning);
+    SetAnswerTabOrder(EdKurs, {BtRet, BtNy, TbDeviation, LbGennemregning});
 
     connect(BtRet, &QPushButton::clicked, this, &TTaskPanel::BtRetClick);
     connect(BtNy, &QPushButton::clicked, this, &TTaskPanel::NewRequested);
@@ -133,40 +128,22 @@ void TTaskPanel::BtRetClick()
 {
     if (FChecked || !FTask.mark)
         return;
-    std::vector<int> answers;
-    for (std::size_t i = 0; i < FTask.names.size(); ++i) {
-        QLineEdit* field = EdKurs[static_cast<qsizetype>(i)];
-        const std::optional<int> course = ParseCourse(ToCore(field->text()));
-        if (!course) {
-            SetShownText(LbBesked, ToQt(CourseInputMessage()));
-            field->setFocus();
-            return;
-        }
-        answers.push_back(*course);
-    }
-    SetShownText(LbBesked, QString());
+    const std::optional<std::vector<int>> answers = ReadAnswerFields(
+        EdKurs.first(static_cast<qsizetype>(FTask.names.size())),
+        [](const QLineEdit& field) { return ParseCourse(ToCore(field.text())); }, LbBesked,
+        ToQt(CourseInputMessage()));
+    if (!answers)
+        return;
     FChecked = true;
-    const std::vector<StepMark> marks = FTask.mark(answers);
+    const std::vector<StepMark> marks = FTask.mark(*answers);
     bool allRight = true;
     QStringList mistakes;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const StepMark& step = marks[i];
         const qsizetype index = static_cast<qsizetype>(i);
-        QString mark;
-        if (!step.right)
-            mark =
-                QStringLiteral("Forkert, rigtigt er %1").arg(ToQt(FormatCourse(step.rightCourse)));
-        else if (step.followsSlip)
-            mark = QStringLiteral("Rigtigt regnet videre fra dit svar");
-        else
-            mark = QStringLiteral("Rigtigt");
         allRight = allRight && step.right;
-        SetShownText(LbMaerke[index], mark);
-        LbMaerke[index]->setAccessibleName(QStringLiteral("%1 %2").arg(ToQt(step.stepName), mark));
-        SetLabelColour(LbMaerke[index], ToQt(step.right ? MarkRight : MarkWrong));
-        EdKurs[index]->setReadOnly(true);
-        EdKurs[index]->setAccessibleDescription(
-            QStringLiteral("Dit svar %1. %2").arg(ToQt(FormatCourse(step.answer)), mark));
+        ShowRowMark(LbMaerke[index], EdKurs[index], ToQt(step.stepName), ToQt(MarkText(step)),
+                    step.right, step.answer);
         if (!step.mistake.message.empty())
             mistakes << QStringLiteral("%1: %2").arg(ToQt(step.stepName),
                                                      ToQt(step.mistake.message));

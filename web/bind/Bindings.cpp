@@ -502,15 +502,8 @@ public:
             answers.push_back(*course);
         }
         FChecked = true;
-        ChainResult marked = MarkChain(FChain, answers);
-        const std::vector<ChainStep> steps = StepsOf(FChain.direction);
-        for (std::size_t step = 0; step < marked.steps.size(); ++step)
-            marked.steps[step].factorText = StepGivenText(FChain, steps[step]);
-        ++FChains;
-        FSteps += static_cast<int>(marked.steps.size());
-        FStepsRight += marked.RightSteps();
-        if (marked.AllRight())
-            ++FChainsRight;
+        const ChainResult marked = CheckChain(FChain, answers);
+        FCounts.Count(marked);
 
         val marks = val::array();
         for (const ChainStepResult& step : marked.steps) {
@@ -541,22 +534,19 @@ public:
     val Counts() const
     {
         val counts = val::object();
-        counts.set("chains", FChains);
-        counts.set("chainsRight", FChainsRight);
-        counts.set("steps", FSteps);
-        counts.set("stepsRight", FStepsRight);
-        counts.set("chainsText", ChainCountsText(FChainsRight, FChains));
-        counts.set("stepsText", StepCountsText(FStepsRight, FSteps));
+        counts.set("chains", FCounts.chains);
+        counts.set("chainsRight", FCounts.chainsRight);
+        counts.set("steps", FCounts.steps);
+        counts.set("stepsRight", FCounts.stepsRight);
+        counts.set("chainsText", ChainCountsText(FCounts.chainsRight, FCounts.chains));
+        counts.set("stepsText", StepCountsText(FCounts.stepsRight, FCounts.steps));
         return counts;
     }
 
 private:
     Chain FChain;
     bool FChecked = false;
-    int FChains = 0;
-    int FChainsRight = 0;
-    int FSteps = 0;
-    int FStepsRight = 0;
+    ChainCounts FCounts;
 };
 } // namespace
 
