@@ -99,39 +99,44 @@ void TOwnTaskForm::CreateControls()
         if (qobject_cast<QLineEdit*>(input))
             input->installEventFilter(this);
         FMessages.insert(field, message);
-        return label;
     };
-    const auto line = [&](const char* name) {
+    // The one-line givens, from the top of the form.
+    const struct {
+        OwnTaskField field;
+        QLineEdit* TOwnTaskForm::*edit;
+        const char* objectName;
+        QString name;
+        QString hint;
+    } lines[] = {
+        {OwnTaskField::Course, &TOwnTaskForm::EdKurs, "EdKurs", QStringLiteral("Kurs"),
+         QStringLiteral("Et helt tal fra 0 til 359, fx 060")},
+        {OwnTaskField::Bearing, &TOwnTaskForm::EdPejling, "EdPejling", QStringLiteral("Pejling"),
+         QStringLiteral("Et helt tal fra 0 til 359, fx 200")},
+        {OwnTaskField::CurrentSet, &TOwnTaskForm::EdStroemRetning, "EdStroemRetning",
+         QStringLiteral("&Strømmen sætter mod"),
+         QStringLiteral("Grader fra 0 til 359; tom, hvis der ingen strøm er")},
+        {OwnTaskField::CurrentRate, &TOwnTaskForm::EdStroemFart, "EdStroemFart",
+         QStringLiteral("Strømmens &fart (knob)"), QStringLiteral("Fx 1,5")},
+        {OwnTaskField::Speed, &TOwnTaskForm::EdFart, "EdFart",
+         QStringLiteral("Fart gennem &vandet (knob)"), QStringLiteral("Fx 6,5")},
+        {OwnTaskField::WindFrom, &TOwnTaskForm::EdVind, "EdVind",
+         QStringLiteral("V&inden kommer fra"),
+         QStringLiteral("N, NØ, Ø, SØ, S, SV, V, NV eller grader; tom, hvis der ingen "
+                        "afdrift er")},
+        {OwnTaskField::Leeway, &TOwnTaskForm::EdAfdrift, "EdAfdrift",
+         QStringLiteral("&Afdrift (grader)"), QStringLiteral("Fx 4")},
+        {OwnTaskField::Variation, &TOwnTaskForm::EdMisvisning, "EdMisvisning",
+         QStringLiteral("&Misvisning"), QStringLiteral("Fx 3 ø, 4 v, +3 eller −4")},
+    };
+    for (const auto& given : lines) {
         auto* edit = new QLineEdit(givens);
-        edit->setObjectName(QLatin1String(name));
+        edit->setObjectName(QLatin1String(given.objectName));
         edit->setMaxLength(12);
-        return edit;
-    };
-    EdKurs = line("EdKurs");
-    FCourseName = addField(OwnTaskField::Course, EdKurs, QStringLiteral("Kurs"),
-                           QStringLiteral("Et helt tal fra 0 til 359, fx 060"));
-    EdPejling = line("EdPejling");
-    FBearingName = addField(OwnTaskField::Bearing, EdPejling, QStringLiteral("Pejling"),
-                            QStringLiteral("Et helt tal fra 0 til 359, fx 200"));
-    EdStroemRetning = line("EdStroemRetning");
-    addField(OwnTaskField::CurrentSet, EdStroemRetning, QStringLiteral("&Strømmen sætter mod"),
-             QStringLiteral("Grader fra 0 til 359; tom, hvis der ingen strøm er"));
-    EdStroemFart = line("EdStroemFart");
-    addField(OwnTaskField::CurrentRate, EdStroemFart, QStringLiteral("Strømmens &fart (knob)"),
-             QStringLiteral("Fx 1,5"));
-    EdFart = line("EdFart");
-    addField(OwnTaskField::Speed, EdFart, QStringLiteral("Fart gennem &vandet (knob)"),
-             QStringLiteral("Fx 6,5"));
-    EdVind = line("EdVind");
-    addField(OwnTaskField::WindFrom, EdVind, QStringLiteral("V&inden kommer fra"),
-             QStringLiteral("N, NØ, Ø, SØ, S, SV, V, NV eller grader; tom, hvis der ingen "
-                            "afdrift er"));
-    EdAfdrift = line("EdAfdrift");
-    addField(OwnTaskField::Leeway, EdAfdrift, QStringLiteral("&Afdrift (grader)"),
-             QStringLiteral("Fx 4"));
-    EdMisvisning = line("EdMisvisning");
-    addField(OwnTaskField::Variation, EdMisvisning, QStringLiteral("&Misvisning"),
-             QStringLiteral("Fx 3 ø, 4 v, +3 eller −4"));
+        this->*given.edit = edit;
+        addField(given.field, edit, given.name, given.hint);
+    }
+    FCourseName = qobject_cast<QLabel*>(form->labelForField(EdKurs));
+    FBearingName = qobject_cast<QLabel*>(form->labelForField(EdPejling));
     MeDeviation = new QPlainTextEdit(givens);
     MeDeviation->setObjectName(QStringLiteral("MeDeviation"));
     MeDeviation->setTabChangesFocus(true);

@@ -102,6 +102,14 @@ QAction* MakeAction(QMenu* menu, const char* name, const QString& caption)
     return action;
 }
 
+// A menu on the bar; its action, the title the bar shows, carries the name.
+QMenu* MakeMenu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
 QAction* MakeSeparator(QMenu* menu, const char* name)
 {
     QAction* separator = menu->addSeparator();
@@ -143,18 +151,16 @@ void TStevnaroForm::CreateMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* program = bar->addMenu(QStringLiteral("&Program"));
+    QMenu* program = MakeMenu(bar, "Filer1", QStringLiteral("&Program"));
     Filer1 = program->menuAction();
-    Filer1->setObjectName(QStringLiteral("Filer1"));
     Ny1 = MakeAction(program, "Ny1", QStringLiteral("&Ny"));
     Statistik1 = MakeAction(program, "Statistik1", QStringLiteral("&Statistik"));
     N1 = MakeSeparator(program, "N1");
     Luk1 = MakeAction(program, "Luk1", QStringLiteral("E&xit"));
     Luk1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    QMenu* settings = bar->addMenu(QStringLiteral("&Indstillinger"));
+    QMenu* settings = MakeMenu(bar, "Indstillinger1", QStringLiteral("&Indstillinger"));
     Indstillinger1 = settings->menuAction();
-    Indstillinger1->setObjectName(QStringLiteral("Indstillinger1"));
     Lyd1 = MakeAction(settings, "Lyd1", QStringLiteral("&Lyd"));
     Lyd1->setCheckable(true);
     Lyd1->setChecked(true);
@@ -164,9 +170,8 @@ void TStevnaroForm::CreateMenu()
     Opgavetyper1 = MakeAction(settings, "Opgavetyper1", QStringLiteral("Tilpas &opgavetyper"));
 
     // Everything the program adds beyond its first design lives here.
-    FTrainingMenu = bar->addMenu(QStringLiteral("T&ræning"));
+    FTrainingMenu = MakeMenu(bar, "Traening1", QStringLiteral("T&ræning"));
     Traening1 = FTrainingMenu->menuAction();
-    Traening1->setObjectName(QStringLiteral("Traening1"));
     SkrivSelv1 = MakeAction(FTrainingMenu, "SkrivSelv1", QStringLiteral("&Skriv selv kursen"));
     SkrivSelv1->setCheckable(true);
     SkrivSelv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -178,9 +183,8 @@ void TStevnaroForm::CreateMenu()
     Omsvajning1 = MakeAction(FTrainingMenu, "Omsvajning1", QStringLiteral("&Omsvajning..."));
     FProgress = new TProgressControl(this, *this, FTrainingMenu);
 
-    FHelpMenu = bar->addMenu(QStringLiteral("&Hjælp"));
+    FHelpMenu = MakeMenu(bar, "Hjlp1", QStringLiteral("&Hjælp"));
     Hjlp1 = FHelpMenu->menuAction();
-    Hjlp1->setObjectName(QStringLiteral("Hjlp1"));
     Indhold1 = MakeAction(FHelpMenu, "Indhold1", QStringLiteral("&Indhold"));
     Hjlp2 = MakeAction(FHelpMenu, "Hjlp2", QStringLiteral("&Brug af programmet"));
     N2 = MakeSeparator(FHelpMenu, "N2");
