@@ -3,19 +3,15 @@
 # window (or as many as given: "soak.sh 250000"), in an optimised build with
 # the sanitizers.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/sanitized-build.sh"
 build="$root/build-soak"
 steps="${1:-100000}"
 
-"$root/scripts/setup.sh" test
-export QT_QPA_PLATFORM=offscreen
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTEVNARO_SANITIZE=ON \
-    -DSTEVNARO_WERROR=ON -DSTEVNARO_BENCH=OFF >/dev/null
+prepare_test_run
+configure_sanitized_build "$build" RelWithDebInfo
 cmake --build "$build" --target test_longsession -j"$(nproc)"
 
 # Qt Test's own watchdog allows a test function five minutes; this one
 # takes longer at full length.
 STEVNARO_SESSION_STEPS="$steps" STEVNARO_SOURCE_DIR="$root" QTEST_FUNCTION_TIMEOUT=7200000 \
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/tests/test_longsession"
+    run_sanitized "$build/tests/test_longsession"
