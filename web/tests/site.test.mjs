@@ -32,6 +32,11 @@ test('reloads and works with the server gone after one visit', async () => {
     await visit.page.click('#BtNy');
     await visit.page.click('a[data-screen="hjaelp"]');
     await visit.page.waitForSelector('#Browser svg');
+    // A link with a query, as a mail or a course page may give, opens the
+    // kept page too.
+    await visit.page.goto(`${visit.server.url}?fra=mail#kaede`);
+    await visit.page.waitForFunction(() => document.documentElement.dataset.ready === 'yes');
+    assert.equal(await visit.page.isVisible('#kaede'), true);
     assert.deepEqual(visit.errors, []);
   } finally {
     await visit.context.close();
