@@ -1,7 +1,9 @@
 // Puts the site together in one folder of static files: the page, its
 // scripts, the core compiled to WebAssembly, the help file, the map, the
-// sounds, and a service worker that lists every one of them.
+// sounds, the program picture in the sizes an installed app needs, and a
+// service worker that lists every one of them.
 // Usage: node assemble.mjs <repository> <folder with stevnaro-core.*> <site>
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFile, mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { dirname, join, relative } from 'node:path';
@@ -39,6 +41,14 @@ for (const [path, source] of [...files].sort()) {
   await mkdir(dirname(target), { recursive: true });
   await copyFile(source, target);
   hash.update(path).update(await readFile(source));
+}
+// Browsers offer to install the page only with the picture as PNG too. The
+// PNGs are drawn from icon.svg, so its place in the hash covers them.
+for (const pixels of ['192', '512']) {
+  const name = `icon-${pixels}.png`;
+  const target = join(site, name);
+  execFileSync('rsvg-convert', ['-w', pixels, '-h', pixels, '-o', target, files.get('icon.svg')]);
+  files.set(name, target);
 }
 const soundList = JSON.stringify(sounds);
 await writeFile(join(site, 'sounds.json'), soundList);
