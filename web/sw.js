@@ -5,12 +5,23 @@
 
 const CacheName = `stevnaro-${SiteVersion}`;
 
+// Where the browser can, it takes the page and its files from the cache
+// itself, without waking this worker or waiting for it. A page opened with
+// a query still comes through the fetch handler below.
+const Routes = [
+  {
+    condition: { requestMode: 'navigate', urlPattern: { pathname: '*', search: '' } },
+    source: { cacheName: CacheName },
+  },
+  { condition: { not: { requestMode: 'navigate' } }, source: { cacheName: CacheName } },
+];
+
 self.addEventListener('install', (event) => {
   event.waitUntil(
-    caches
-      .open(CacheName)
-      .then((cache) => cache.addAll(SiteFiles))
-      .then(() => self.skipWaiting()),
+    Promise.all([
+      caches.open(CacheName).then((cache) => cache.addAll(SiteFiles)),
+      event.addRoutes?.(Routes).catch(() => {}),
+    ]).then(() => self.skipWaiting()),
   );
 });
 
