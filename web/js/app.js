@@ -24,11 +24,17 @@ function showScreen(name) {
 // without it (an old browser, a host that serves the wrong type) the core
 // fetches and compiles itself.
 async function loadCore(compiling) {
-  const [{ default: load }, compiled] = await Promise.all([import('../stevnaro-core.js'), compiling]);
+  const [{ default: load }, compiled] = await Promise.all([
+    import('../stevnaro-core.js'),
+    compiling,
+  ]);
   if (!compiled) return load();
   return new Promise((resolve, reject) => {
     const instantiateWasm = (imports, receive) => {
-      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
+      WebAssembly.instantiate(compiled, imports).then(
+        (instance) => receive(instance, compiled),
+        reject,
+      );
       return {};
     };
     load({ instantiateWasm }).then(resolve, reject);
