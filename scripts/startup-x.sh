@@ -61,9 +61,10 @@ def peak_kib(pid):
     return 0
 
 
-def cpu_ms(pid):
-    # Time on a processor, which a busy machine stretches far less than the
-    # time on the clock.
+# Time on a processor, which a busy machine stretches far less than the time
+# on the clock. The main thread's alone leaves out work handed to helper
+# threads, so both are read.
+def main_thread_cpu_ms(pid):
     try:
         with open(f"/proc/{pid}/schedstat") as schedstat:
             return int(schedstat.read().split()[0]) / 1e6
@@ -71,9 +72,20 @@ def cpu_ms(pid):
         return float("nan")
 
 
+def process_cpu_ms(pid):
+    # The kernel's clock for the whole process: every thread, also those that
+    # have already ended. Linux numbers another process's clock
+    # ((~pid) << 3) | 2, as clock_getcpuclockid gives it.
+    try:
+        return time.clock_gettime((~pid << 3) | 2) * 1000
+    except OSError:
+        return float("nan")
+
+
 def launch(command):
     """Milliseconds from launch until a mapped top-level window of the child
-    has been drawn into, the child's processor time until then and its VmHWM."""
+    has been drawn into, the child's processor time until then (all threads,
+    main thread) and its VmHWM."""
     mapped = set()
     start = time.monotonic()
     arguments = [command, "--stay"] if command == bare else [command]
@@ -97,7 +109,7 @@ def launch(command):
     # Both stay alive after their first paint (the bare window with --stay)
     # until they are read here.
     os.kill(child.pid, signal.SIGSTOP)
-    cpu = cpu_ms(child.pid)
+    cpu = process_cpu_ms(child.pid), main_thread_cpu_ms(child.pid)
     peak = peak_kib(child.pid)
     child.kill()
     child.communicate()
@@ -117,12 +129,14 @@ for _ in range(launches):
         peaks[command].append(peak)
 
 p, b = statistics.median(times[program]), statistics.median(times[bare])
-pc, bc = statistics.median(cpus[program]), statistics.median(cpus[bare])
 pm, bm = statistics.median(peaks[program]) / 1024, statistics.median(peaks[bare]) / 1024
 print(f"launches of each: {launches}")
 print("program ms: " + " ".join(f"{t:.0f}" for t in times[program]))
 print("bare ms:    " + " ".join(f"{t:.0f}" for t in times[bare]))
 print(f"median program {p:.1f} ms, bare {b:.1f} ms, ratio {p / b:.2f}")
-print(f"median processor time program {pc:.1f} ms, bare {bc:.1f} ms, ratio {pc / bc:.2f}")
+for index, which in enumerate(("all threads", "main thread")):
+    pc = statistics.median(cpu[index] for cpu in cpus[program])
+    bc = statistics.median(cpu[index] for cpu in cpus[bare])
+    print(f"median processor time, {which}: program {pc:.1f} ms, bare {bc:.1f} ms, ratio {pc / bc:.2f}")
 print(f"VmHWM median program {pm:.1f} MiB, bare {bm:.1f} MiB, extra {pm - bm:.1f} MiB")
 PY

@@ -31,10 +31,13 @@ void PrepareStartUp()
     // folders' caches) runs on a thread of its own while the application
     // object is made, and that thread shares one second heap instead of
     // mapping and faulting in an arena of its own. FcInit is safe on any
-    // thread; Qt later finds the configuration ready. Together they cut the
-    // processor time to the first painted window from 158-160 ms to
-    // 141-150 ms (Release, alternating launches under X; the bare Qt window
-    // takes 124-133 ms).
+    // thread; Qt later finds the configuration ready. Together they take
+    // fontconfig's set-up (24 million instructions, as many as the bare Qt
+    // window spends on it) off the main thread: the main thread's processor
+    // time to the first painted window falls by 6-16 ms, the whole process's
+    // moves by less than 6 ms either way (Release, three runs of 40
+    // alternating launches under X at load 8-11). What they can buy is time on the clock, when a
+    // second core is free to overlap it with making the application object.
     mallopt(M_ARENA_MAX, 2);
     FontSetUp = std::async(std::launch::async, [] { FcInit(); });
 #endif
