@@ -22,6 +22,7 @@ foreach(source
     src/exercise/ExerciseState.h
     src/exercise/ExerciseTexts.cpp src/exercise/ExerciseTexts.h
     src/exercise/ExerciseType.h
+    src/exercise/HelpTopics.h
     src/exercise/Explanation.cpp src/exercise/Explanation.h
     src/exercise/Mistakes.cpp src/exercise/Mistakes.h
     src/exercise/OwnTask.cpp src/exercise/OwnTask.h
@@ -33,6 +34,7 @@ foreach(source
     src/history/KindNames.cpp src/history/KindNames.h
     src/history/PlotGeometry.cpp src/history/PlotGeometry.h
     src/history/PlotSvg.cpp src/history/PlotSvg.h
+    src/history/TotalsOf.cpp src/history/TotalsOf.h
     src/sketch/Canvas.h
     src/sketch/ChainSketch.cpp src/sketch/ChainSketch.h
     src/sketch/ExerciseSketch.cpp src/sketch/ExerciseSketch.h

@@ -6,9 +6,10 @@
 set -euo pipefail
 
 # The web edition: the core compiled to WebAssembly (emscripten's optimiser
-# runs on node and needs acorn), a browser for its tests, and npm for the
-# locked test packages. A node that came with its own npm is kept.
-web_packages=(emscripten node-acorn nodejs chromium)
+# runs on node and needs acorn), rsvg-convert for the install icons, a
+# browser for its tests, and npm for the locked test packages. A node that
+# came with its own npm is kept.
+web_packages=(emscripten node-acorn nodejs librsvg2-bin chromium)
 if ! command -v npm >/dev/null 2>&1; then
     web_packages+=(npm)
 fi

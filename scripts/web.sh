@@ -11,7 +11,7 @@ build="$root/build-web"
 site="$build/site"
 mode="${1:-build}"
 
-for tool in em++ emcmake node; do
+for tool in em++ emcmake node rsvg-convert; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool mangler: kør scripts/setup.sh web først." >&2
         exit 1

@@ -1,10 +1,11 @@
 // Exercise generation: compass points, the answer rule of each family,
 // the ranges and invariants of many seeded draws, the exercise that given
-// draws make, and the family of every type number.
+// draws make, and the family and help topic of every type number.
 #include "exercise/CompassPoint.h"
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
+#include "exercise/HelpTopics.h"
 #include "helpers/CoreTexts.h"
 #include "helpers/RecordingCanvas.h"
 #include "helpers/ScriptedRandom.h"
@@ -228,24 +229,27 @@ private slots:
     {
         QTest::addColumn<ExerciseType>("type");
         QTest::addColumn<ExerciseFamily>("family");
-        QTest::addRow("minus one") << static_cast<ExerciseType>(-1) << ExerciseFamily::None;
-        QTest::addRow("0") << 0u << ExerciseFamily::Current;
-        QTest::addRow("1") << 1u << ExerciseFamily::Current;
-        QTest::addRow("2") << 2u << ExerciseFamily::Leeway;
-        QTest::addRow("3") << 3u << ExerciseFamily::Leeway;
-        QTest::addRow("4") << 4u << ExerciseFamily::Variation;
-        QTest::addRow("5") << 5u << ExerciseFamily::Variation;
-        QTest::addRow("6") << 6u << ExerciseFamily::Deviation;
-        QTest::addRow("7") << 7u << ExerciseFamily::Deviation;
-        QTest::addRow("8") << 8u << ExerciseFamily::None;
-        QTest::addRow("9") << 9u << ExerciseFamily::None;
-        QTest::addRow("16, a multiple of eight") << 16u << ExerciseFamily::None;
-        QTest::addRow("large") << 1000001u << ExerciseFamily::None;
+        // The help topic the family opens; none is the contents.
+        QTest::addColumn<int>("helpTopic");
+        QTest::addRow("minus one") << static_cast<ExerciseType>(-1) << ExerciseFamily::None << 0;
+        QTest::addRow("0") << 0u << ExerciseFamily::Current << 4;
+        QTest::addRow("1") << 1u << ExerciseFamily::Current << 4;
+        QTest::addRow("2") << 2u << ExerciseFamily::Leeway << 5;
+        QTest::addRow("3") << 3u << ExerciseFamily::Leeway << 5;
+        QTest::addRow("4") << 4u << ExerciseFamily::Variation << 6;
+        QTest::addRow("5") << 5u << ExerciseFamily::Variation << 6;
+        QTest::addRow("6") << 6u << ExerciseFamily::Deviation << 7;
+        QTest::addRow("7") << 7u << ExerciseFamily::Deviation << 7;
+        QTest::addRow("8") << 8u << ExerciseFamily::None << 0;
+        QTest::addRow("9") << 9u << ExerciseFamily::None << 0;
+        QTest::addRow("16, a multiple of eight") << 16u << ExerciseFamily::None << 0;
+        QTest::addRow("large") << 1000001u << ExerciseFamily::None << 0;
     }
     void familyOf()
     {
         QFETCH(ExerciseType, type);
         QTEST(FamilyOf(type), "family");
+        QTEST(HelpTopicOf(type), "helpTopic");
     }
 
     // A number that is no type draws nothing, writes nothing, names nothing

@@ -1,13 +1,43 @@
 // The pure pieces of the progress features: Leitner boxes and draw weights,
-// the 7-point scale equivalents, the calendar of the history's days and the
-// CSV export.
+// the 7-point scale equivalents, the calendar of the history's days, the
+// progress window's figures over answers in memory and the CSV export.
 #include "history/AnswerRecord.h"
 #include "history/HistoryCsv.h"
+#include "history/TotalsOf.h"
 #include "support/Calendar.h"
 #include "support/Leitner.h"
 #include "support/SevenPointScale.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTest>
+#include <vector>
+
+namespace
+{
+
+constexpr qint64 DayMsecs = 24 * 3600 * 1000;
+
+// Answers written short: "3+" is a right answer to type 3, "8-" a wrong
+// chain step, and "5+@2:23" one on day 2 at 23 o'clock UTC; every moment
+// has the given offset from UTC.
+std::vector<AnswerRecord> Answers(const QString& text, int utcOffsetSeconds = 0)
+{
+    std::vector<AnswerRecord> records;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype mark = word.indexOf(QRegularExpression(QStringLiteral("[+-](@|$)")));
+        const QStringList moment = word.mid(mark + 2).split(u':');
+        AnswerRecord record;
+        record.kind = word.left(mark).toInt();
+        record.right = word[mark] == u'+';
+        record.time = {moment[0].toLongLong() * DayMsecs + moment.value(1).toLongLong() * 3600'000,
+                       utcOffsetSeconds};
+        records.push_back(record);
+    }
+    return records;
+}
+
+} // namespace
 
 class TestProgressLogic : public QObject
 {
@@ -27,6 +57,12 @@ private slots:
     void calendarDays();
     void localClock_data();
     void localClock();
+    void totals_data();
+    void totals();
+    void lastMarks_data();
+    void lastMarks();
+    void dailyShares_data();
+    void dailyShares();
     void csvForFixture();
 };
 
@@ -241,6 +277,106 @@ void TestProgressLogic::localClock()
     QCOMPARE(clock.hour, hour);
     QCOMPARE(clock.minute, minute);
     QCOMPARE(clock.second, second);
+}
+
+void TestProgressLogic::totals_data()
+{
+    QTest::addColumn<QString>("answers");
+    // "kind answered/right" for every kind with answers.
+    QTest::addColumn<QString>("totals");
+
+    QTest::addRow("none") << ""
+                          << "";
+    QTest::addRow("right and wrong of one type") << "3+ 3- 3+"
+                                                 << "3 3/2";
+    QTest::addRow("first and last type apart") << "0- 7+ 0-"
+                                               << "0 2/0 7 1/1";
+    QTest::addRow("chain steps as their own kind") << "8+ 8+ 8- 1+"
+                                                   << "1 1/1 8 3/2";
+    QTest::addRow("unknown kinds count nowhere") << "-1+ 9+ 2+ 100-"
+                                                 << "2 1/1";
+}
+
+void TestProgressLogic::totals()
+{
+    QFETCH(QString, answers);
+    QFETCH(QString, totals);
+    const std::vector<AnswerRecord> records = Answers(answers);
+    QStringList counted;
+    const std::array<Tally, KindCount> tallies = TotalsOf(records);
+    for (int kind = 0; kind < KindCount; ++kind) {
+        if (tallies[kind].answered > 0)
+            counted << QStringLiteral("%1 %2/%3")
+                           .arg(kind)
+                           .arg(tallies[kind].answered)
+                           .arg(tallies[kind].right);
+    }
+    QCOMPARE(counted.join(u' '), totals);
+}
+
+void TestProgressLogic::lastMarks_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    // Oldest first: "+" right, "-" wrong.
+    QTest::addColumn<QString>("marks");
+
+    QTest::addRow("oldest first") << "4+ 4- 4-" << 4 << 20 << "+--";
+    QTest::addRow("only the kind's own") << "4+ 5- 4- 8+" << 4 << 20 << "+-";
+    QTest::addRow("the newest when there are more") << "6- 6+ 6+ 6-" << 6 << 3 << "++-";
+    QTest::addRow("chain steps") << "8- 0+ 8+" << ChainStepKind << 20 << "-+";
+    QTest::addRow("none of the kind") << "1+ 2-" << 3 << 20 << "";
+    QTest::addRow("no answers") << "" << 0 << 20 << "";
+}
+
+void TestProgressLogic::lastMarks()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(QString, marks);
+    QString shown;
+    for (const bool right : LastMarksOf(Answers(answers), kind, count))
+        shown += right ? u'+' : u'-';
+    QCOMPARE(shown, marks);
+}
+
+void TestProgressLogic::dailyShares_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("firstDay");
+    // "day line answered/right" in day order, then line order.
+    QTest::addColumn<QString>("shares");
+
+    QTest::addRow("a family's two types on one line") << "0+@5 1-@5 1+@5" << 0 << 0 << "5 0 3/2";
+    QTest::addRow("each family and the chains on their own line")
+        << "2+@5 4-@5 7+@5 8+@5" << 0 << 0 << "5 1 1/1 5 2 1/0 5 3 1/1 5 4 1/1";
+    QTest::addRow("in day order") << "3+@7 3-@6" << 0 << 0 << "6 1 1/0 7 1 1/1";
+    QTest::addRow("days before the first left out")
+        << "3+@4 3-@5 3+@6" << 0 << 5 << "5 1 1/0 6 1 1/1";
+    QTest::addRow("a late answer east of UTC on the next day")
+        << "0+@5:23" << 3600 << 0 << "6 0 1/1";
+    QTest::addRow("an early answer west of UTC on the day before")
+        << "0-@5:2" << -5 * 3600 << 0 << "4 0 1/0";
+    QTest::addRow("unknown kinds left out") << "-1+@5 9+@5" << 0 << 0 << "";
+}
+
+void TestProgressLogic::dailyShares()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, offset);
+    QFETCH(int, firstDay);
+    QFETCH(QString, shares);
+    QStringList found;
+    for (const DailyShare& share : DailySharesOf(Answers(answers, offset), {firstDay}))
+        found << QStringLiteral("%1 %2 %3/%4")
+                     .arg(share.day.number)
+                     .arg(share.line)
+                     .arg(share.tally.answered)
+                     .arg(share.tally.right);
+    QCOMPARE(found.join(u' '), shares);
 }
 
 void TestProgressLogic::csvForFixture()

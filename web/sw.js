@@ -5,12 +5,23 @@
 
 const CacheName = `stevnaro-${SiteVersion}`;
 
+// Where the browser can, it takes the page and its files from the cache
+// itself, without waking this worker or waiting for it. A page opened with
+// a query still comes through the fetch handler below.
+const Routes = [
+  {
+    condition: { requestMode: 'navigate', urlPattern: { pathname: '*', search: '' } },
+    source: { cacheName: CacheName },
+  },
+  { condition: { not: { requestMode: 'navigate' } }, source: { cacheName: CacheName } },
+];
+
 self.addEventListener('install', (event) => {
   event.waitUntil(
-    caches
-      .open(CacheName)
-      .then((cache) => cache.addAll(SiteFiles))
-      .then(() => self.skipWaiting()),
+    Promise.all([
+      caches.open(CacheName).then((cache) => cache.addAll(SiteFiles)),
+      event.addRoutes?.(Routes).catch(() => {}),
+    ]).then(() => self.skipWaiting()),
   );
 });
 
@@ -25,13 +36,19 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// Opened once for the worker's life, not once per request.
+let kept = null;
+
 self.addEventListener('fetch', (event) => {
-  const url = new URL(event.request.url);
-  if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
+  const { request } = event;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  kept ??= caches.open(CacheName);
+  // A page opened with a query ("/?fra=mail") is the kept page. The page's
+  // own requests carry none and are looked up by their exact address: a
+  // lookup that ignores the query reads every entry of the cache.
+  const key = request.mode === 'navigate' ? url.origin + url.pathname : request;
   event.respondWith(
-    caches
-      .open(CacheName)
-      .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-      .then((kept) => kept ?? fetch(event.request)),
+    kept.then((cache) => cache.match(key)).then((found) => found ?? fetch(request)),
   );
 });

@@ -3,6 +3,7 @@
 // localhost and from the service worker; one answer to its painted verdict;
 // and the size of everything but the sounds and the map, compressed.
 // Run through scripts/web.sh bench [rounds].
+import { loadavg } from 'node:os';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { readdir, readFile } from 'node:fs/promises';
 import { join, relative } from 'node:path';
@@ -35,9 +36,14 @@ async function files(folder) {
 }
 
 const browser = await launch();
+const loadBefore = loadavg()[0];
 try {
   const cold = [];
   const worker = [];
+  // Where the time of a load from the service worker goes: the page itself
+  // received, then its scripts run once it is parsed and they are in.
+  const pageReceived = [];
+  const scriptsRun = [];
   for (let round = 0; round < rounds; ++round) {
     const visit = await open(browser);
     await visit.page.goto(visit.server.url);
@@ -45,6 +51,12 @@ try {
     await installed(visit.page);
     await visit.page.reload();
     worker.push(await shownAt(visit.page));
+    const navigation = await visit.page.evaluate(() => {
+      const [entry] = performance.getEntriesByType('navigation');
+      return [entry.responseEnd, entry.domContentLoadedEventStart];
+    });
+    pageReceived.push(navigation[0]);
+    scriptsRun.push(navigation[1]);
     await visit.close();
   }
 
@@ -96,11 +108,14 @@ try {
 
   console.log(`First exercise shown, cold cache (${rounds}): ${figure(cold)}`);
   console.log(`First exercise shown, service worker (${rounds}): ${figure(worker)}`);
+  console.log(`  of which the page received: ${figure(pageReceived)}`);
+  console.log(`  of which the scripts started (DOMContentLoaded): ${figure(scriptsRun)}`);
   console.log(`Answer to painted verdict (${verdicts.length}): ${figure(verdicts)}`);
   console.log(
     `Site without sounds and map: ${raw} B, gzip -9 ${gzip} B (${(gzip / 1024).toFixed(1)} KiB), brotli ${brotli} B`,
   );
   console.log(sizes.sort().join('\n'));
+  console.log(`Load average (1 min): ${loadBefore.toFixed(2)} before, ${loadavg()[0].toFixed(2)} after`);
 } finally {
   await browser.close();
 }

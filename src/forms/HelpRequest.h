@@ -1,26 +1,11 @@
 // Single entry point through which every part of the program asks for help.
 #pragma once
 
+#include "exercise/HelpTopics.h"
+
 #include <QString>
 
 class THelpViewer;
-
-// The help file's topics, by the context numbers of their headings.
-namespace HelpTopic
-{
-constexpr int AboutTheProgram = 1; // "Kort om programmet"
-constexpr int UsingTheProgram = 2;
-constexpr int Current = 4;
-constexpr int Leeway = 5;
-constexpr int Variation = 6;
-constexpr int Deviation = 7;
-constexpr int ExerciseTypes = 9;
-constexpr int WholeChain = 15;
-constexpr int Bearings = 16;
-constexpr int Swinging = 17;
-constexpr int OwnTask = 18;
-constexpr int Statistics = 19;
-} // namespace HelpTopic
 
 // Opens the help viewer on the topic with the given context number.
 void RequestHelpTopic(int context);

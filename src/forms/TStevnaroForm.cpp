@@ -9,6 +9,7 @@
 #include "exercise/ExerciseGenerator.h"
 #include "exercise/ExerciseTexts.h"
 #include "exercise/Explanation.h"
+#include "exercise/HelpTopics.h"
 #include "exercise/StudentAnswer.h"
 #include "forms/Accessibility.h"
 #include "forms/Dialogs.h"
@@ -63,24 +64,6 @@ constexpr int NarrowScreenLimit = 1050;
 
 const QString RightSoundMask = QStringLiteral("j*.wav");
 const QString WrongSoundMask = QStringLiteral("n*.wav");
-
-// The help topic of the type's family; 0 for no family, which gets the contents.
-int HelpTopicOf(ExerciseType type)
-{
-    switch (FamilyOf(type)) {
-    case ExerciseFamily::Current:
-        return HelpTopic::Current;
-    case ExerciseFamily::Leeway:
-        return HelpTopic::Leeway;
-    case ExerciseFamily::Variation:
-        return HelpTopic::Variation;
-    case ExerciseFamily::Deviation:
-        return HelpTopic::Deviation;
-    case ExerciseFamily::None:
-        break;
-    }
-    return 0;
-}
 
 // A screen reader hears the verdict and the explanation through their
 // names. A new name announces itself; the same verdict twice in a row must

@@ -3,12 +3,13 @@
 #include "progress/ProgressKeeper.h"
 
 #include "desktop/CoreTypes.h"
+#include "history/TotalsOf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <map>
+#include <vector>
 
 namespace
 {
@@ -138,15 +139,7 @@ void ProgressKeeper::Record(const AnswerRecord& record)
 
 std::array<Tally, KindCount> ProgressKeeper::RunTotals() const
 {
-    std::array<Tally, KindCount> totals{};
-    for (const AnswerRecord& record : FRun) {
-        if (record.kind < 0 || record.kind >= KindCount)
-            continue;
-        ++totals[record.kind].answered;
-        if (record.right)
-            ++totals[record.kind].right;
-    }
-    return totals;
+    return TotalsOf(FRun);
 }
 
 std::optional<std::array<Tally, KindCount>> ProgressKeeper::AllTimeTotals()
@@ -160,34 +153,16 @@ QList<bool> ProgressKeeper::LastMarks(int kind)
 {
     if (StoreReady())
         return FStore.LastMarks(kind, MarkCount);
-    QList<bool> marks;
-    for (auto record = FRun.crbegin(); record != FRun.crend() && marks.size() < MarkCount;
-         ++record) {
-        if (record->kind == kind)
-            marks.prepend(record->right);
-    }
-    return marks;
+    const std::vector<bool> marks = LastMarksOf(FRun, kind, MarkCount);
+    return {marks.begin(), marks.end()};
 }
 
 QList<DailyShare> ProgressKeeper::DailyShares(const QDate& from)
 {
     if (StoreReady())
         return FStore.DailyShares(from);
-    std::map<std::pair<CalendarDay, int>, Tally> tallies;
-    const CalendarDay firstDay = ToCore(from);
-    for (const AnswerRecord& record : FRun) {
-        const CalendarDay day = LocalClockOf(record.time).day;
-        if (day < firstDay)
-            continue;
-        Tally& tally = tallies[{day, PlotLineOf(record.kind)}];
-        ++tally.answered;
-        if (record.right)
-            ++tally.right;
-    }
-    QList<DailyShare> shares;
-    for (const auto& [key, tally] : tallies)
-        shares.append({key.first, key.second, tally});
-    return shares;
+    const std::vector<DailyShare> shares = DailySharesOf(FRun, ToCore(from));
+    return {shares.begin(), shares.end()};
 }
 
 QList<AnswerRecord> ProgressKeeper::History()

@@ -18,8 +18,6 @@ class ProgressKeeper : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int MarkCount = 20;
-
     // The history goes in dataFolder, the switches in settingsPath. Nothing
     // is read or written here.
     ProgressKeeper(const QString& dataFolder, const QString& settingsPath,

@@ -12,6 +12,7 @@
 #include "exercise/ExerciseTexts.h"
 #include "exercise/ExerciseType.h"
 #include "exercise/Explanation.h"
+#include "exercise/HelpTopics.h"
 #include "exercise/Mistakes.h"
 #include "exercise/StudentAnswer.h"
 #include "history/AnswerRecord.h"
@@ -19,6 +20,7 @@
 #include "history/KindNames.h"
 #include "history/PlotGeometry.h"
 #include "history/PlotSvg.h"
+#include "history/TotalsOf.h"
 #include "sketch/ChainSketch.h"
 #include "sketch/ExerciseSketch.h"
 #include "sketch/SketchAddress.h"
@@ -35,7 +37,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ std::string Caption(int type)
 int Family(int type)
 {
     return static_cast<int>(FamilyOf(static_cast<ExerciseType>(type)));
+}
+
+int HelpTopicOfType(int type)
+{
+    return HelpTopicOf(static_cast<ExerciseType>(type));
 }
 
 // A figure of the help file, from the text after "sketch:" in its address.
@@ -172,28 +178,6 @@ std::vector<AnswerRecord> RecordsFrom(const val& values)
     return records;
 }
 
-// Right answers per plot line and day from the first day on, in day order.
-std::vector<DailyShare> DailySharesOf(const std::vector<AnswerRecord>& records,
-                                      CalendarDay firstDay)
-{
-    std::map<std::pair<CalendarDay, int>, Tally> tallies;
-    for (const AnswerRecord& record : records) {
-        if (record.kind < 0 || record.kind >= KindCount)
-            continue;
-        const CalendarDay day = LocalClockOf(record.time).day;
-        if (day < firstDay)
-            continue;
-        Tally& tally = tallies[{day, PlotLineOf(record.kind)}];
-        ++tally.answered;
-        if (record.right)
-            ++tally.right;
-    }
-    std::vector<DailyShare> shares;
-    for (const auto& [key, tally] : tallies)
-        shares.push_back({key.first, key.second, tally});
-    return shares;
-}
-
 constexpr int PlotWidth = 720;
 constexpr int PlotHeight = 260;
 
@@ -203,34 +187,6 @@ std::string ProgressPlotOf(const std::vector<AnswerRecord>& records, const Recor
     const CalendarDay lastDay = LocalClockOf(now).day;
     return ProgressPlotSvg(PlotWidth, PlotHeight, lastDay,
                            DailySharesOf(records, lastDay + (1 - PlotDays)));
-}
-
-// The progress table's figures, as the desktop's progress window has them.
-constexpr int MarkCount = 20;
-
-std::array<Tally, KindCount> TotalsOf(const std::vector<AnswerRecord>& records)
-{
-    std::array<Tally, KindCount> totals{};
-    for (const AnswerRecord& record : records) {
-        if (record.kind < 0 || record.kind >= KindCount)
-            continue;
-        ++totals[record.kind].answered;
-        if (record.right)
-            ++totals[record.kind].right;
-    }
-    return totals;
-}
-
-// The newest marks of a kind, oldest first.
-std::vector<bool> LastMarks(const std::vector<AnswerRecord>& records, int kind)
-{
-    std::vector<bool> marks;
-    for (auto record = records.crbegin();
-         record != records.crend() && static_cast<int>(marks.size()) < MarkCount; ++record) {
-        if (record->kind == kind)
-            marks.insert(marks.begin(), record->right);
-    }
-    return marks;
 }
 
 std::string Percent(const Tally& tally)
@@ -283,7 +239,7 @@ val ProgressView(const val& run, const val& history, int asked, int right, doubl
             cells.push_back(std::to_string(allTotals[kind].right));
             cells.push_back(Percent(allTotals[kind]));
         }
-        const std::vector<bool> marks = LastMarks(kept, kind);
+        const std::vector<bool> marks = LastMarksOf(kept, kind, MarkCount);
         cells.push_back(MarksText(marks));
         val row = val::object();
         row.set("cells", Texts(cells));
@@ -570,6 +526,7 @@ EMSCRIPTEN_BINDINGS(stevnaro)
     emscripten::function("FormatCourse", &FormatCourse);
     emscripten::function("TypeCaption", &Caption);
     emscripten::function("FamilyOf", &Family);
+    emscripten::function("HelpTopicOf", &HelpTopicOfType);
     emscripten::function("GradeLine", &SessionGradeLine);
     emscripten::function("HelpFigureSvg", &HelpFigureSvg);
     emscripten::function("ProgressView", &ProgressView);

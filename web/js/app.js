@@ -20,12 +20,31 @@ function showScreen(name) {
   return shown;
 }
 
-async function start() {
-  // The core compiles while the browser looks for a kept history.
-  const [core, memory] = await Promise.all([
-    import('../stevnaro-core.js').then(({ default: loadCore }) => loadCore()),
-    Memory.open(),
+// The core, from the compilation the page's head began when there is one;
+// without it (an old browser, a host that serves the wrong type) the core
+// fetches and compiles itself.
+async function loadCore(compiling) {
+  const [{ default: load }, compiled] = await Promise.all([
+    import('../stevnaro-core.js'),
+    compiling,
   ]);
+  if (!compiled) return load();
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then(
+        (instance) => receive(instance, compiled),
+        reject,
+      );
+      return {};
+    };
+    load({ instantiateWasm }).then(resolve, reject);
+  });
+}
+
+async function start() {
+  const early = window.StevnaroEarly ?? {};
+  // The core compiles while the browser looks for a kept history.
+  const [core, memory] = await Promise.all([loadCore(early.core), Memory.open(early.databases)]);
   core.Randomize();
   const sound = new VerdictSound(core);
   const help = new HelpScreen(core);

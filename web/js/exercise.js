@@ -75,10 +75,9 @@ export class ExerciseScreen {
     this.newExercise();
   }
 
-  // The help topic of the family on show; the section lists one per family.
+  // The help topic of the family on show.
   helpTopic() {
-    const topics = $('oevelse').dataset.helpFamilies.split(' ');
-    return topics[this.core.FamilyOf(this.drill.Panel().type) - 1] ?? '';
+    return this.core.HelpTopicOf(this.drill.Panel().type) || '';
   }
 
   // Answers and settings go to whoever follows: the progress screen.

@@ -28,11 +28,12 @@ export class Memory {
     this.fault = '';
   }
 
-  // Memory is on when the database is there from an earlier visit.
-  static async open() {
+  // Memory is on when the database is there from an earlier visit; listed
+  // is the browser's list of databases when the page has asked already.
+  static async open(listed) {
     try {
-      const databases = await indexedDB.databases();
-      if (databases.some((database) => database.name === Name)) {
+      const databases = await (listed ?? indexedDB.databases());
+      if (databases?.some((database) => database.name === Name)) {
         return new Memory(await openDatabase());
       }
     } catch {

@@ -22,6 +22,8 @@ const Calls = [
   ['FamilyOf', [5], 3],
   ['FamilyOf', [6], 4],
   ['FamilyOf', [8], 0],
+  ['HelpTopicOf', [3], 5],
+  ['HelpTopicOf', [8], 0],
   ['GradeLine', [10, 10], 'Karakter for denne kørsel: 13 på 13-skalaen, svarende til 12 på 7-trinsskalaen.'],
   ['GradeLine', [10, 5], 'Karakter for denne kørsel: 8 på 13-skalaen, svarende til 7 på 7-trinsskalaen.'],
   ['GradeLine', [10, 0], 'Karakter for denne kørsel: 00 på 13-skalaen, svarende til -3 på 7-trinsskalaen.'],

@@ -1,9 +1,11 @@
-// The page as a whole: offline after one visit, no request beyond its own
+// The page as a whole: offline after one visit, installable, no request beyond its own
 // origin, nothing stored while memory is off, a phone's screen without
 // sideways scrolling and with fingertip-sized targets, and axe-core's
 // serious and critical rules on every screen.
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { axeViolations, installed, pageTests } from './harness.mjs';
+import { axeViolations, installed, pageTests, site } from './harness.mjs';
+import { serve } from '../tools/serve.mjs';
 
 const Screens = ['#oevelse', '#kaede', '#fremgang', '#hjaelp'];
 const pageTest = pageTests();
@@ -23,7 +25,32 @@ pageTest('reloads and works with the server gone after one visit', async (visit)
   await visit.page.click('#BtNy');
   await visit.page.click('a[data-screen="hjaelp"]');
   await visit.page.waitForSelector('#Browser svg');
+  // A link with a query, as a mail or a course page may give, opens the
+  // kept page too.
+  await visit.page.goto(`${visit.server.url}?fra=mail#kaede`);
+  await visit.page.waitForFunction(() => document.documentElement.dataset.ready === 'yes');
+  assert.equal(await visit.page.isVisible('#kaede'), true);
   assert.deepEqual(visit.errors, []);
+});
+
+test('offers installation with PNG icons of the sizes the manifest gives', async () => {
+  const server = await serve(site);
+  try {
+    const manifestUrl = new URL('manifest.webmanifest', server.url);
+    const manifest = await (await fetch(manifestUrl)).json();
+    const pngs = manifest.icons.filter((icon) => icon.type === 'image/png');
+    assert.deepEqual(pngs.map((icon) => icon.sizes).sort(), ['192x192', '512x512']);
+    for (const icon of pngs) {
+      const response = await fetch(new URL(icon.src, manifestUrl));
+      assert.equal(response.headers.get('content-type'), 'image/png');
+      // The PNG header gives width and height from byte 16 on.
+      const header = Buffer.from(await response.arrayBuffer());
+      assert.equal(header.toString('latin1', 1, 4), 'PNG');
+      assert.equal(`${header.readUInt32BE(16)}x${header.readUInt32BE(20)}`, icon.sizes);
+    }
+  } finally {
+    await server.close();
+  }
 });
 
 pageTest('makes no request outside its own origin and stores nothing with memory off', async (visit) => {
