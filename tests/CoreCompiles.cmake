@@ -1,12 +1,8 @@
 # Every core source compiles on the core's own folder alone with another
 # compiler than the build's, warnings as errors: em++ for the web edition,
 # clang++ for the compilers students' machines bring.
-string(REPLACE "|" ";" SOURCES "${SOURCES}")
-set(checked 0)
-foreach(source IN LISTS SOURCES)
-  if(NOT source MATCHES "\\.cpp$")
-    continue()
-  endif()
+include(${CMAKE_CURRENT_LIST_DIR}/CoreCppSources.cmake)
+foreach(source IN LISTS CORE_CPP_SOURCES)
   get_filename_component(name ${source} NAME_WE)
   execute_process(COMMAND ${COMPILER} -std=c++20 -Wall -Wextra -Werror -c -I${ROOT}/src
     ${source} -o ${OUT}/${name}.o
@@ -14,8 +10,4 @@ foreach(source IN LISTS SOURCES)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${source} does not compile with ${COMPILER}:\n${errors}")
   endif()
-  math(EXPR checked "${checked} + 1")
 endforeach()
-if(checked EQUAL 0)
-  message(FATAL_ERROR "no core source was compiled")
-endif()

@@ -7,7 +7,6 @@
 #include "support/Random.h"
 #include "support/Umath.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 Q_DECLARE_METATYPE(BearingDirection)
@@ -243,15 +242,10 @@ private slots:
     {
         QFETCH(BearingTask, task);
         QFETCH(QString, body);
-        static const QRegularExpression answer(
-            QStringLiteral("<span class=\"answer\">(\\d{3})°</span>"));
-        QList<int> shown;
-        for (const QRegularExpressionMatch& match : answer.globalMatch(body))
-            shown.append(match.captured(1).toInt());
         QList<int> solved;
         for (const BearingStepSolution& step : SolveBearing(task))
             solved.append(step.course);
-        QCOMPARE(shown, solved);
+        QCOMPARE(ShownAnswers(body), solved);
         QVERIFY(body.contains(
             QStringLiteral("St.K.dv. %1").arg(task.heading, 3, 10, QLatin1Char('0'))));
     }

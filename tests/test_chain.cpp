@@ -7,10 +7,10 @@
 #include "exercise/ChainTexts.h"
 #include "helpers/CoreTexts.h"
 #include "helpers/HelpExamples.h"
+#include "helpers/KnownExercises.h"
 #include "support/Random.h"
 #include "support/Umath.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ChainDirection)
@@ -31,19 +31,9 @@ DeviationTable FixtureTable()
     return table;
 }
 
-// Beh.K.rv. 090°, current towards 180° at 2.0 knots, 6.0 knots through the
-// water, wind from NØ with 5° leeway, variation 4° west.
 Chain FixtureChain(ChainDirection direction, int givenCourse)
 {
-    Chain chain;
-    chain.direction = direction;
-    chain.givenCourse = givenCourse;
-    chain.currentSet = 180;
-    chain.currentRateTenths = 20;
-    chain.speedTenths = 60;
-    chain.windPoint = "NØ";
-    chain.leeway = 5;
-    chain.variation = -4;
+    Chain chain = KnownChain(direction, givenCourse);
     chain.table = FixtureTable();
     return chain;
 }
@@ -456,13 +446,8 @@ private slots:
     {
         QFETCH(Chain, chain);
         QFETCH(QString, body);
-        static const QRegularExpression answer(
-            QStringLiteral("<span class=\"answer\">(\\d{3})°</span>"));
-        QList<int> shown;
-        for (const QRegularExpressionMatch& match : answer.globalMatch(body))
-            shown.append(match.captured(1).toInt());
         const std::vector<ChainStepSolution> steps = SolveChain(chain);
-        QCOMPARE(shown, Courses(steps));
+        QCOMPARE(ShownAnswers(body), Courses(steps));
 
         // The triangle's unrounded course and the interpolated deviation, as
         // the reader sees them.

@@ -3,6 +3,7 @@
 #include "desktop/CoreTypes.h"
 #include "desktop/PainterCanvas.h"
 #include "helpers/ImagePixels.h"
+#include "helpers/KnownExercises.h"
 #include "helpers/RecordingCanvas.h"
 #include "sketch/ChainSketch.h"
 #include "sketch/Ugraph.h"
@@ -25,20 +26,11 @@ constexpr TColor DarkOrange(176, 88, 0);
 constexpr TColor DarkRed(176, 0, 0);
 constexpr TColor Olive(112, 112, 0);
 
-// Beh.K.rv. 090°, current towards 180° at 2.0 knots, 6.0 knots through the
-// water, wind from NØ with 5°, variation 4° west, deviation +1° at St.K.mv.
-// 070°: 090° → 071° → 066° → 070° → 069°.
+// Beh.K.rv. 090° with deviation +1° at St.K.mv. 070°: 090° → 071° → 066° →
+// 070° → 069°.
 Chain FixtureChain()
 {
-    Chain chain;
-    chain.direction = ChainDirection::ChartToCompass;
-    chain.givenCourse = 90;
-    chain.currentSet = 180;
-    chain.currentRateTenths = 20;
-    chain.speedTenths = 60;
-    chain.windPoint = "NØ";
-    chain.leeway = 5;
-    chain.variation = -4;
+    Chain chain = KnownChain(ChainDirection::ChartToCompass, 90);
     chain.table.deviation[6] = 1;
     chain.table.deviation[7] = 1;
     return chain;

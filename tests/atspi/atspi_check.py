@@ -10,7 +10,7 @@ import sys
 
 import pyatspi
 
-from atspi_common import Announcements, find, launch, report, stop, wait_until
+from atspi_common import Announcements, find, run_check, wait_until
 
 VERDICTS = ("Rigtigt !", "Forkert !")
 
@@ -19,68 +19,60 @@ def by_description(description):
     return lambda node: node.description == description
 
 
-def main():
-    process, app = launch(sys.argv[1], 60)
+def check(app):
     problems = []
-    try:
-        if app is None:
-            print("FEJL: programmet dukkede ikke op i tilgængelighedstræet")
-            return 1
-        renamed = []
+    renamed = []
 
-        def listener(event):
-            if event.source is not None and event.source.description in ("Bedømmelse", "Forklaring"):
-                renamed.append((event.source.description, event.source.name))
+    def listener(event):
+        if event.source is not None and event.source.description in ("Bedømmelse", "Forklaring"):
+            renamed.append((event.source.description, event.source.name))
 
-        pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
-        announcements = Announcements()
-        plus = find(app, lambda node: node.name == "Plus" and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-        if plus is None:
-            print("FEJL: svarknappen Plus findes ikke i træet")
-            return 1
-        new = find(app, lambda node: node.name == "Ny" and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+    announcements = Announcements()
+    plus = find(app, lambda node: node.name == "Plus" and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    if plus is None:
+        return ["svarknappen Plus findes ikke i træet"]
+    new = find(app, lambda node: node.name == "Ny" and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
 
-        def verdict_events():
-            return sum(1 for kind, _ in renamed if kind == "Bedømmelse")
+    def verdict_events():
+        return sum(1 for kind, _ in renamed if kind == "Bedømmelse")
 
-        # Two exercises: each verdict is announced, even the same one twice.
-        plus.queryAction().doAction(0)
-        wait_until(lambda: verdict_events() > 0, 30)
-        first_round = verdict_events()
-        new.queryAction().doAction(0)
-        wait_until(lambda: plus.getState().contains(pyatspi.STATE_SHOWING), 30)
-        plus.queryAction().doAction(0)
-        wait_until(lambda: verdict_events() > first_round, 30)
-        second_round = verdict_events() - first_round
-        pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
-        announced = announcements.wait_for(2)
-        announcements.close()
+    # Two exercises: each verdict is announced, even the same one twice.
+    plus.queryAction().doAction(0)
+    wait_until(lambda: verdict_events() > 0, 30)
+    first_round = verdict_events()
+    new.queryAction().doAction(0)
+    wait_until(lambda: plus.getState().contains(pyatspi.STATE_SHOWING), 30)
+    plus.queryAction().doAction(0)
+    wait_until(lambda: verdict_events() > first_round, 30)
+    second_round = verdict_events() - first_round
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+    announced = announcements.wait_for(2)
+    announcements.close()
 
-        verdict = find(app, by_description("Bedømmelse"))
-        explanation = find(app, by_description("Forklaring"))
-        verdict_name = verdict.name if verdict else None
-        explanation_name = explanation.name if explanation else None
-        print("Bedømmelse:", verdict_name)
-        print("Forklaring:", explanation_name)
-        print("Navneskift:", renamed)
-        if verdict_name not in VERDICTS:
-            problems.append("bedømmelsen kan ikke læses")
-        if not explanation_name or " = " not in explanation_name:
-            problems.append("forklaringen kan ikke læses")
-        print("Navneskift for bedømmelsen efter første og andet svar:", first_round, second_round)
-        if first_round == 0 or second_round == 0:
-            problems.append("intet navneskift for bedømmelsen efter hvert svar")
-        if not any(kind == "Forklaring" and name for kind, name in renamed):
-            problems.append("intet navneskift for forklaringen")
-        print("Meddelelser:", announced)
-        if len(announced) != 2:
-            problems.append("ikke én meddelelse for hvert svar")
-        elif announced[-1] != "%s %s" % (verdict_name, explanation_name):
-            problems.append("meddelelsen er ikke bedømmelsen med forklaringen")
-    finally:
-        stop(process)
-    return report(problems)
+    verdict = find(app, by_description("Bedømmelse"))
+    explanation = find(app, by_description("Forklaring"))
+    verdict_name = verdict.name if verdict else None
+    explanation_name = explanation.name if explanation else None
+    print("Bedømmelse:", verdict_name)
+    print("Forklaring:", explanation_name)
+    print("Navneskift:", renamed)
+    if verdict_name not in VERDICTS:
+        problems.append("bedømmelsen kan ikke læses")
+    if not explanation_name or " = " not in explanation_name:
+        problems.append("forklaringen kan ikke læses")
+    print("Navneskift for bedømmelsen efter første og andet svar:", first_round, second_round)
+    if first_round == 0 or second_round == 0:
+        problems.append("intet navneskift for bedømmelsen efter hvert svar")
+    if not any(kind == "Forklaring" and name for kind, name in renamed):
+        problems.append("intet navneskift for forklaringen")
+    print("Meddelelser:", announced)
+    if len(announced) != 2:
+        problems.append("ikke én meddelelse for hvert svar")
+    elif announced[-1] != "%s %s" % (verdict_name, explanation_name):
+        problems.append("meddelelsen er ikke bedømmelsen med forklaringen")
+    return problems
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_check(check, 60))

@@ -1,9 +1,10 @@
-"""What the AT-SPI checks share: finding the program and its controls in the
-accessibility tree, hearing its announcements, ending the program and
-reporting what failed."""
+"""What the AT-SPI checks share: starting the program and finding it and its
+controls in the accessibility tree, hearing its announcements, ending the
+program and reporting what failed."""
 
 import os
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -101,3 +102,19 @@ def report(problems):
     for problem in problems:
         print("FEJL:", problem)
     return 1 if problems else 0
+
+
+def run_check(check, timeout):
+    """Starts the program named on the command line, waits up to timeout
+    seconds for it in the tree, gives check the application and ends the
+    program whatever check does. check gives the problems it found. Gives
+    the exit status."""
+    process, app = launch(sys.argv[1], timeout)
+    try:
+        if app is None:
+            problems = ["programmet dukkede ikke op i tilgængelighedstræet"]
+        else:
+            problems = check(app)
+    finally:
+        stop(process)
+    return report(problems)

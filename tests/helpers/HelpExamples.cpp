@@ -34,6 +34,16 @@ QList<WorkedExample> WorkedExamples(const QString& html, const QString& tableCla
     return examples;
 }
 
+QList<int> ShownAnswers(const QString& body)
+{
+    static const QRegularExpression answer(
+        QStringLiteral("<span class=\"answer\">(\\d{3})°</span>"));
+    QList<int> shown;
+    for (const QRegularExpressionMatch& match : answer.globalMatch(body))
+        shown.append(match.captured(1).toInt());
+    return shown;
+}
+
 QList<HelpTableRow> HelpTableRows(const QString& html, const QString& tableClass)
 {
     const QRegularExpression table(

@@ -24,6 +24,9 @@ struct WorkedExample {
 // "chain-example").
 QList<WorkedExample> WorkedExamples(const QString& html, const QString& tableClass);
 
+// The courses a worked example's text marks as its answers, in order.
+QList<int> ShownAnswers(const QString& body);
+
 // A row of a deviation table in the help: St.K.dv., the deviation, St.K.mv.
 struct HelpTableRow {
     int compassCourse;

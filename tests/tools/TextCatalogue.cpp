@@ -28,6 +28,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 namespace
@@ -86,6 +87,25 @@ int WrongSign(int from, int right)
     return NormalizeAngle(2 * from - right);
 }
 
+// The records of each direction, each drawn from the generator seeded with
+// the record's number.
+template <typename Direction, typename Write>
+void ForEachSeed(std::initializer_list<Direction> directions, std::uint32_t seeds, Write write)
+{
+    for (const Direction direction : directions) {
+        for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+            SeedRandom(seed);
+            write(direction, seed);
+        }
+    }
+}
+
+std::vector<int> WithSlip(std::vector<int> answers, std::size_t step, int slip)
+{
+    answers[step] = slip;
+    return answers;
+}
+
 void WriteExercises(std::ostream& out)
 {
     for (ExerciseType type = 0; type < ExerciseTypeCount; ++type) {
@@ -141,6 +161,11 @@ std::string DirectionName(ChainDirection direction)
     return direction == ChainDirection::ChartToCompass ? "ChartToCompass" : "CompassToChart";
 }
 
+std::string DirectionName(BearingDirection direction)
+{
+    return direction == BearingDirection::CompassToChart ? "CompassToChart" : "ChartToCompass";
+}
+
 void PutChainMarks(std::ostream& out, const Chain& chain, const std::vector<int>& answers)
 {
     std::string shown;
@@ -156,10 +181,9 @@ void PutChainMarks(std::ostream& out, const Chain& chain, const std::vector<int>
 
 void WriteChains(std::ostream& out)
 {
-    for (const ChainDirection direction :
-         {ChainDirection::ChartToCompass, ChainDirection::CompassToChart}) {
-        for (std::uint32_t seed = 1; seed <= ChainSeeds; ++seed) {
-            SeedRandom(seed);
+    ForEachSeed(
+        {ChainDirection::ChartToCompass, ChainDirection::CompassToChart}, ChainSeeds,
+        [&out](ChainDirection direction, std::uint32_t seed) {
             const Chain chain = GenerateChain(direction);
             out << "[chain " << DirectionName(direction) << " seed " << seed << "]\n";
             Put(out, "direction", DirectionText(direction));
@@ -188,29 +212,23 @@ void WriteChains(std::ostream& out)
                 Put(out, "legend", line.text);
 
             PutChainMarks(out, chain, right);
-            for (std::size_t step = 0; step < right.size(); ++step) {
-                std::vector<int> answers = right;
-                answers[step] = WrongSign(solution[step].from, right[step]);
-                PutChainMarks(out, chain, answers);
-            }
+            for (std::size_t step = 0; step < right.size(); ++step)
+                PutChainMarks(out, chain,
+                              WithSlip(right, step, WrongSign(solution[step].from, right[step])));
             // The table and skipping slips at one step per chain, in turn.
             const std::size_t slipped = seed % right.size();
             const StepFacts facts =
                 ChainStepFacts(chain, solution[slipped].step, solution[slipped].from);
             for (const std::optional<int> slip :
                  {facts.wrongColumn, std::optional<int>(solution[slipped].from)}) {
-                if (!slip)
-                    continue;
-                std::vector<int> answers = right;
-                answers[slipped] = *slip;
-                PutChainMarks(out, chain, answers);
+                if (slip)
+                    PutChainMarks(out, chain, WithSlip(right, slipped, *slip));
             }
             std::vector<int> allOff = right;
             for (int& answer : allOff)
                 answer = NormalizeAngle(answer + 10);
             PutChainMarks(out, chain, allOff);
-        }
-    }
+        });
 }
 
 void PutBearingMarks(std::ostream& out, const BearingTask& task, const std::vector<int>& answers)
@@ -228,38 +246,29 @@ void PutBearingMarks(std::ostream& out, const BearingTask& task, const std::vect
 
 void WriteBearings(std::ostream& out)
 {
-    for (const BearingDirection direction :
-         {BearingDirection::CompassToChart, BearingDirection::ChartToCompass}) {
-        for (std::uint32_t seed = 1; seed <= BearingSeeds; ++seed) {
-            SeedRandom(seed);
-            const BearingTask task = GenerateBearing(direction);
-            out << "[bearing "
-                << (direction == BearingDirection::CompassToChart ? "CompassToChart"
-                                                                  : "ChartToCompass")
-                << " seed " << seed << "]\n";
-            PutEach(out, "given", BearingGivenTexts(task));
-            for (const BearingKind kind : BearingsToFind(direction))
-                Put(out, "to find", BearingName(kind));
-            PutEach(out, "worked", WorkedBearing(task));
+    ForEachSeed({BearingDirection::CompassToChart, BearingDirection::ChartToCompass}, BearingSeeds,
+                [&out](BearingDirection direction, std::uint32_t seed) {
+                    const BearingTask task = GenerateBearing(direction);
+                    out << "[bearing " << DirectionName(direction) << " seed " << seed << "]\n";
+                    PutEach(out, "given", BearingGivenTexts(task));
+                    for (const BearingKind kind : BearingsToFind(direction))
+                        Put(out, "to find", BearingName(kind));
+                    PutEach(out, "worked", WorkedBearing(task));
 
-            const std::vector<BearingStepSolution> solution = SolveBearing(task);
-            const std::vector<int> right{solution[0].course, solution[1].course};
-            PutBearingMarks(out, task, right);
-            for (std::size_t step = 0; step < right.size(); ++step) {
-                const StepFacts facts =
-                    BearingStepFacts(task, static_cast<int>(step), solution[step].from);
-                for (const std::optional<int> slip :
-                     {std::optional<int>(WrongSign(solution[step].from, right[step])),
-                      facts.atBearing, facts.wrongColumn}) {
-                    if (!slip)
-                        continue;
-                    std::vector<int> answers = right;
-                    answers[step] = *slip;
-                    PutBearingMarks(out, task, answers);
-                }
-            }
-        }
-    }
+                    const std::vector<BearingStepSolution> solution = SolveBearing(task);
+                    const std::vector<int> right{solution[0].course, solution[1].course};
+                    PutBearingMarks(out, task, right);
+                    for (std::size_t step = 0; step < right.size(); ++step) {
+                        const StepFacts facts =
+                            BearingStepFacts(task, static_cast<int>(step), solution[step].from);
+                        for (const std::optional<int> slip :
+                             {std::optional<int>(WrongSign(solution[step].from, right[step])),
+                              facts.atBearing, facts.wrongColumn}) {
+                            if (slip)
+                                PutBearingMarks(out, task, WithSlip(right, step, *slip));
+                        }
+                    }
+                });
 }
 
 void WriteSwinging(std::ostream& out)

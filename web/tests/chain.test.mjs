@@ -1,8 +1,7 @@
 // Hele kæden end to end, by the keyboard alone: a slip in the first step is
 // marked once, and the steps worked on from it count as right.
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open } from './harness.mjs';
+import { pageTests } from './harness.mjs';
 
 const Points = { N: 0, NØ: 45, Ø: 90, SØ: 135, S: 180, SV: 225, V: 270, NV: 315 };
 const normal = (angle) => ((angle % 360) + 360) % 360;
@@ -46,73 +45,57 @@ function workOn(chain, sailed) {
   return { steered, magnetic, compass: normal(magnetic - reading), downwind };
 }
 
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-});
+const pageTest = pageTests();
 
-test('a slip in the first step is marked once and the rest follow it', async () => {
-  const visit = await open(browser);
-  try {
-    const { page } = visit;
-    await visit.load('#kaede');
-    assert.equal(await page.isChecked('#RbTilKompas'), true);
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'EdKurs1');
-    const chain = await readChain(page);
-    const given = degrees(/^Beh\.K\.rv\. (\d+°)$/.exec(chain.givens[0])[1]);
-    // Half a turn off is wrong whatever the current; the wind must not
-    // run straight along the slipped course, or the side is undecided.
-    const downwind = workOn(chain, given).downwind;
-    const slip = [180, 170, 160]
-      .map((offset) => normal(given + offset))
-      .find((course) => normal(course - downwind) % 180 !== 0);
-    const worked = workOn(chain, slip);
-    const answers = [slip, worked.steered, worked.magnetic, worked.compass].map(examCourse);
-    for (const answer of answers) {
-      await page.keyboard.type(answer);
-      await page.keyboard.press('Enter');
-    }
-    await page.waitForFunction(() => document.getElementById('BtRet').disabled);
-    const marks = await page.$$eval('.chain-field .mark', (all) => all.map((mark) => mark.textContent));
-    assert.match(marks[0], /^Forkert, rigtigt er \d{3}°$/);
-    // The step after the slip is right from the slipped value; the two
-    // after it are worked from right answers.
-    assert.deepEqual(marks.slice(1), ['Rigtigt regnet videre fra dit svar', 'Rigtigt', 'Rigtigt']);
-    assert.equal(await page.textContent('#LbKaeder'), 'Kæder: 0 rigtige af 1');
-    assert.equal(await page.textContent('#LbTrin'), 'Trin: 3 af 4');
-    assert.ok((await page.$$('#LbGennemregning p')).length > 4);
-    assert.ok(await page.isVisible('#PbSkitse svg'));
-    // The check moved the focus to "Ny"; Enter there gives the next chain.
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'BtChainNy');
+pageTest('a slip in the first step is marked once and the rest follow it', async (visit) => {
+  const { page } = visit;
+  await visit.load('#kaede');
+  assert.equal(await page.isChecked('#RbTilKompas'), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'EdKurs1');
+  const chain = await readChain(page);
+  const given = degrees(/^Beh\.K\.rv\. (\d+°)$/.exec(chain.givens[0])[1]);
+  // Half a turn off is wrong whatever the current; the wind must not
+  // run straight along the slipped course, or the side is undecided.
+  const downwind = workOn(chain, given).downwind;
+  const slip = [180, 170, 160]
+    .map((offset) => normal(given + offset))
+    .find((course) => normal(course - downwind) % 180 !== 0);
+  const worked = workOn(chain, slip);
+  const answers = [slip, worked.steered, worked.magnetic, worked.compass].map(examCourse);
+  for (const answer of answers) {
+    await page.keyboard.type(answer);
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => !document.getElementById('BtRet').disabled);
-    assert.equal(await page.inputValue('#EdKurs1'), '');
-    assert.deepEqual(visit.errors, []);
-  } finally {
-    await visit.close();
   }
+  await page.waitForFunction(() => document.getElementById('BtRet').disabled);
+  const marks = await page.$$eval('.chain-field .mark', (all) => all.map((mark) => mark.textContent));
+  assert.match(marks[0], /^Forkert, rigtigt er \d{3}°$/);
+  // The step after the slip is right from the slipped value; the two
+  // after it are worked from right answers.
+  assert.deepEqual(marks.slice(1), ['Rigtigt regnet videre fra dit svar', 'Rigtigt', 'Rigtigt']);
+  assert.equal(await page.textContent('#LbKaeder'), 'Kæder: 0 rigtige af 1');
+  assert.equal(await page.textContent('#LbTrin'), 'Trin: 3 af 4');
+  assert.ok((await page.$$('#LbGennemregning p')).length > 4);
+  assert.ok(await page.isVisible('#PbSkitse svg'));
+  // The check moved the focus to "Ny"; Enter there gives the next chain.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'BtChainNy');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.getElementById('BtRet').disabled);
+  assert.equal(await page.inputValue('#EdKurs1'), '');
+  assert.deepEqual(visit.errors, []);
 });
 
-test('a field that is no course is named and nothing is marked', async () => {
-  const visit = await open(browser);
-  try {
-    const { page } = visit;
-    await visit.load('#kaede');
-    await page.check('#RbTilSoekort');
-    await page.fill('#EdKurs1', '100');
-    await page.fill('#EdKurs2', '12,5');
-    await page.fill('#EdKurs3', '100');
-    await page.fill('#EdKurs4', '100');
-    await page.click('#BtRet');
-    await page.waitForFunction(() => document.getElementById('LbBesked').textContent !== '');
-    assert.equal(await page.textContent('#LbBesked'), 'Skriv kursen som et helt tal fra 0 til 359.');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'EdKurs2');
-    assert.equal(await page.textContent('#LbTrin'), 'Trin: 0 af 0');
-    assert.equal(await page.isEnabled('#BtRet'), true);
-  } finally {
-    await visit.close();
-  }
+pageTest('a field that is no course is named and nothing is marked', async (visit) => {
+  const { page } = visit;
+  await visit.load('#kaede');
+  await page.check('#RbTilSoekort');
+  await page.fill('#EdKurs1', '100');
+  await page.fill('#EdKurs2', '12,5');
+  await page.fill('#EdKurs3', '100');
+  await page.fill('#EdKurs4', '100');
+  await page.click('#BtRet');
+  await page.waitForFunction(() => document.getElementById('LbBesked').textContent !== '');
+  assert.equal(await page.textContent('#LbBesked'), 'Skriv kursen som et helt tal fra 0 til 359.');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'EdKurs2');
+  assert.equal(await page.textContent('#LbTrin'), 'Trin: 0 af 0');
+  assert.equal(await page.isEnabled('#BtRet'), true);
 });

@@ -2,9 +2,8 @@
 // the buttons, each verdict checked against a course worked out here from
 // the panel's texts by the navigation rules; typed answers, where bad input
 // says so and counts nothing.
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open } from './harness.mjs';
+import { pageTests } from './harness.mjs';
 
 const Points = { N: 0, NØ: 45, Ø: 90, SØ: 135, S: 180, SV: 225, V: 270, NV: 315 };
 // The courses from the chart towards the compass.
@@ -82,108 +81,92 @@ async function verdict(page) {
   }));
 }
 
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-});
+const pageTest = pageTests();
 
-test('fifty exercises over all eight types, answered right and wrong', async () => {
-  const visit = await open(browser);
-  try {
-    const { page } = visit;
-    await page.addInitScript(() => {
-      window.soundsStarted = 0;
-      const start = AudioBufferSourceNode.prototype.start;
-      AudioBufferSourceNode.prototype.start = function (...when) {
-        window.soundsStarted += 1;
-        return start.apply(this, when);
-      };
-    });
-    await visit.load();
-    const types = [0, 1, 2, 3, 4, 5, 6, 7].flatMap((type) => Array(6).fill(type)).concat([null, null]);
-    let rights = 0;
-    for (const [round, type] of types.entries()) {
-      if (type !== null && (round === 0 || types[round - 1] !== type)) await onlyType(page, type);
-      if (type === null && types[round - 1] !== null) {
-        await page.click('#BtIndstil');
-        await page.click('#BtAlle');
-        await page.click('#OKBtn');
-      }
-      const panel = await readPanel(page);
-      if (type !== null) {
-        assert.equal(panel.task, Families[type]);
-        const towardsCompass = type % 2 === 0;
-        assert.equal(Chain.indexOf(panel.givenName) < Chain.indexOf(panel.rightName), towardsCompass);
-      }
-      const right = rightCourse(panel);
-      const answerRight = round % 2 === 0;
-      const captions = [panel.minus, panel.plus].map(Number);
-      assert.ok(captions.includes(right), `${JSON.stringify(panel)} lacks ${right}`);
-      const button = (captions[0] === right) === answerRight ? '#BtMinus' : '#BtPlus';
-      const answered = Number(await page.textContent(button));
-      // Every third answer by the keyboard's "+" and "-", as on the desktop.
-      if (round % 3 === 0) await page.keyboard.press(button === '#BtMinus' ? '-' : '+');
-      else await page.click(button);
-      const shown = await verdict(page);
-      assert.equal(shown.text, answerRight ? 'Rigtigt !' : 'Forkert !', JSON.stringify(panel));
-      assert.equal(shown.spoken, shown.text);
-      assert.equal(shown.right, String(right));
-      assert.ok(shown.rightShown && !shown.buttonsShown && shown.sketch);
-      assert.ok(shown.explanation.startsWith(`Du svarede ${examCourse(answered)}.`), shown.explanation);
-      if (answerRight) ++rights;
-      await page.click('#BtNy');
+pageTest('fifty exercises over all eight types, answered right and wrong', async (visit) => {
+  const { page } = visit;
+  await page.addInitScript(() => {
+    window.soundsStarted = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...when) {
+      window.soundsStarted += 1;
+      return start.apply(this, when);
+    };
+  });
+  await visit.load();
+  const types = [0, 1, 2, 3, 4, 5, 6, 7].flatMap((type) => Array(6).fill(type)).concat([null, null]);
+  let rights = 0;
+  for (const [round, type] of types.entries()) {
+    if (type !== null && (round === 0 || types[round - 1] !== type)) await onlyType(page, type);
+    if (type === null && types[round - 1] !== null) {
+      await page.click('#BtIndstil');
+      await page.click('#BtAlle');
+      await page.click('#OKBtn');
     }
-    const lines = await statistics(page);
-    assert.match(lines, new RegExp(`Du har svaret på ${types.length} af dem\\.`));
-    assert.match(lines, new RegExp(`Du har svaret rigtigt på ${rights} af de stillede spørgsmål\\.`));
-    // The first gesture let the verdict sounds play, one for every verdict.
-    await page.waitForFunction((count) => window.soundsStarted === count, types.length);
-    assert.deepEqual(visit.errors, []);
-    assert.deepEqual(visit.foreignRequests(), []);
-  } finally {
-    await visit.close();
+    const panel = await readPanel(page);
+    if (type !== null) {
+      assert.equal(panel.task, Families[type]);
+      const towardsCompass = type % 2 === 0;
+      assert.equal(Chain.indexOf(panel.givenName) < Chain.indexOf(panel.rightName), towardsCompass);
+    }
+    const right = rightCourse(panel);
+    const answerRight = round % 2 === 0;
+    const captions = [panel.minus, panel.plus].map(Number);
+    assert.ok(captions.includes(right), `${JSON.stringify(panel)} lacks ${right}`);
+    const button = (captions[0] === right) === answerRight ? '#BtMinus' : '#BtPlus';
+    const answered = Number(await page.textContent(button));
+    // Every third answer by the keyboard's "+" and "-", as on the desktop.
+    if (round % 3 === 0) await page.keyboard.press(button === '#BtMinus' ? '-' : '+');
+    else await page.click(button);
+    const shown = await verdict(page);
+    assert.equal(shown.text, answerRight ? 'Rigtigt !' : 'Forkert !', JSON.stringify(panel));
+    assert.equal(shown.spoken, shown.text);
+    assert.equal(shown.right, String(right));
+    assert.ok(shown.rightShown && !shown.buttonsShown && shown.sketch);
+    assert.ok(shown.explanation.startsWith(`Du svarede ${examCourse(answered)}.`), shown.explanation);
+    if (answerRight) ++rights;
+    await page.click('#BtNy');
   }
+  const lines = await statistics(page);
+  assert.match(lines, new RegExp(`Du har svaret på ${types.length} af dem\\.`));
+  assert.match(lines, new RegExp(`Du har svaret rigtigt på ${rights} af de stillede spørgsmål\\.`));
+  // The first gesture let the verdict sounds play, one for every verdict.
+  await page.waitForFunction((count) => window.soundsStarted === count, types.length);
+  assert.deepEqual(visit.errors, []);
+  assert.deepEqual(visit.foreignRequests(), []);
 });
 
-test('typed answers: bad input shows the message and counts nothing', async () => {
-  const visit = await open(browser);
-  try {
-    const { page } = visit;
-    await visit.load();
-    await page.check('#SkrivSelv1');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'EdSvar');
-    const before = await statistics(page);
-    for (const bad of ['12,5', '400', '-5', 'nord', '', '4 5', '045°°']) {
-      await page.fill('#EdSvar', bad);
-      await page.press('#EdSvar', 'Enter');
-      await page.waitForFunction(
-        (message) => document.getElementById('LbSvarBesked').textContent === message,
-        InputMessage,
-      );
-      assert.equal(await page.inputValue('#EdSvar'), bad);
-      assert.ok(await page.isHidden('#Label3'));
-    }
-    assert.equal(await statistics(page), before);
-
-    // Right, written the exam's way, then Enter for the next; then wrong.
-    const right = rightCourse(await readPanel(page));
-    await page.fill('#EdSvar', ` ${examCourse(right)} `);
+pageTest('typed answers: bad input shows the message and counts nothing', async (visit) => {
+  const { page } = visit;
+  await visit.load();
+  await page.check('#SkrivSelv1');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'EdSvar');
+  const before = await statistics(page);
+  for (const bad of ['12,5', '400', '-5', 'nord', '', '4 5', '045°°']) {
+    await page.fill('#EdSvar', bad);
     await page.press('#EdSvar', 'Enter');
-    assert.equal((await verdict(page)).text, 'Rigtigt !');
-    assert.equal(await page.textContent('#LbSvarBesked'), '');
-    await page.keyboard.press('Enter');
-    await page.waitForSelector('#Label3', { state: 'hidden' });
-    const next = rightCourse(await readPanel(page));
-    await page.fill('#EdSvar', String(normal(next + 1)));
-    await page.press('#EdSvar', 'Enter');
-    assert.equal((await verdict(page)).text, 'Forkert !');
-    const counted = await statistics(page);
-    assert.match(counted, /Du har svaret på 2 af dem\./);
-    assert.match(counted, /Du har svaret rigtigt på 1 af de stillede spørgsmål\./);
-  } finally {
-    await visit.close();
+    await page.waitForFunction(
+      (message) => document.getElementById('LbSvarBesked').textContent === message,
+      InputMessage,
+    );
+    assert.equal(await page.inputValue('#EdSvar'), bad);
+    assert.ok(await page.isHidden('#Label3'));
   }
+  assert.equal(await statistics(page), before);
+
+  // Right, written the exam's way, then Enter for the next; then wrong.
+  const right = rightCourse(await readPanel(page));
+  await page.fill('#EdSvar', ` ${examCourse(right)} `);
+  await page.press('#EdSvar', 'Enter');
+  assert.equal((await verdict(page)).text, 'Rigtigt !');
+  assert.equal(await page.textContent('#LbSvarBesked'), '');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#Label3', { state: 'hidden' });
+  const next = rightCourse(await readPanel(page));
+  await page.fill('#EdSvar', String(normal(next + 1)));
+  await page.press('#EdSvar', 'Enter');
+  assert.equal((await verdict(page)).text, 'Forkert !');
+  const counted = await statistics(page);
+  assert.match(counted, /Du har svaret på 2 af dem\./);
+  assert.match(counted, /Du har svaret rigtigt på 1 af de stillede spørgsmål\./);
 });

@@ -1,6 +1,7 @@
 // What every page test shares: Debian's chromium driven headless, the built
 // site served from a fresh port, every request the browser makes recorded,
 // and axe-core run inside the page.
+import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { createRequire } from 'node:module';
 import { readFile } from 'node:fs/promises';
@@ -44,6 +45,32 @@ export async function open(browser, { width = 1280, height = 800 } = {}) {
       await context.close();
       await server.close();
     },
+  };
+}
+
+// The tests of a file share one browser, started before the first and
+// closed after the last. Gives pageTest(name, [viewport,] body): a test on a
+// visit of its own, closed whatever the test does; body gets the visit and
+// the test's context.
+export function pageTests() {
+  let browser;
+  before(async () => {
+    browser = await launch();
+  });
+  after(async () => {
+    await browser.close();
+  });
+  return (name, ...viewportAndBody) => {
+    const body = viewportAndBody.pop();
+    const [viewport] = viewportAndBody;
+    return test(name, async (t) => {
+      const visit = await open(browser, viewport);
+      try {
+        await body(visit, t);
+      } finally {
+        await visit.close();
+      }
+    });
   };
 }
 
