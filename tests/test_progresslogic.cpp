@@ -9,8 +9,10 @@
 #include "support/SevenPointScale.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTest>
+#include <clocale>
 #include <vector>
 
 namespace
@@ -64,6 +66,8 @@ private slots:
     void dailyShares_data();
     void dailyShares();
     void csvForFixture();
+    void csvTimeAndCorrection_data();
+    void csvTimeAndCorrection();
 };
 
 void TestProgressLogic::boxes_data()
@@ -424,6 +428,51 @@ void TestProgressLogic::csvForFixture()
                         "Tidspunkt;Opgavetype;Trin;Givet kurs;Faktor;Rettelse;"
                         "Rigtig kurs;Svar;Rigtigt;M\xC3\xA5"
                         "de\r\n"));
+}
+
+void TestProgressLogic::csvTimeAndCorrection_data()
+{
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<double>("correction");
+    QTest::addColumn<bool>("danishCLocale");
+    QTest::addColumn<QByteArray>("fields");
+
+    QTest::addRow("whole") << qint64(0) << 12.0 << false << QByteArray("1970-01-01 00:00:00;12");
+    QTest::addRow("negative zero")
+        << qint64(0) << -0.0 << false << QByteArray("1970-01-01 00:00:00;-0");
+    QTest::addRow("fifteen digits")
+        << qint64(0) << 1.0 / 3 << false << QByteArray("1970-01-01 00:00:00;0,333333333333333");
+    QTest::addRow("sum rounded in 15 digits")
+        << qint64(0) << 0.1 + 0.2 << false << QByteArray("1970-01-01 00:00:00;0,3");
+    QTest::addRow("small") << qint64(0) << 0.00001 << false
+                           << QByteArray("1970-01-01 00:00:00;1e-05");
+    QTest::addRow("large") << qint64(0) << -2.5e20 << false
+                           << QByteArray("1970-01-01 00:00:00;-2,5e+20");
+    QTest::addRow("three-digit year") << qint64(-30'636'403'200'000 + 3'723'000) << 1.5 << false
+                                      << QByteArray("0999-03-04 01:02:03;1,5");
+    QTest::addRow("danish c locale")
+        << qint64(0) << -19.47 << true << QByteArray("1970-01-01 00:00:00;-19,47");
+}
+
+void TestProgressLogic::csvTimeAndCorrection()
+{
+    QFETCH(qint64, milliseconds);
+    QFETCH(double, correction);
+    QFETCH(bool, danishCLocale);
+    QFETCH(QByteArray, fields);
+
+    if (danishCLocale && !std::setlocale(LC_NUMERIC, "da_DK.UTF-8") &&
+        !std::setlocale(LC_NUMERIC, "da_DK"))
+        QSKIP("No Danish C locale installed");
+    const auto restoreC = qScopeGuard([] { std::setlocale(LC_NUMERIC, "C"); });
+
+    AnswerRecord record;
+    record.time = {milliseconds, 0};
+    record.correction = correction;
+    const QList<QByteArray> rows = QByteArray::fromStdString(HistoryCsv({record})).split('\n');
+    QCOMPARE(rows.size(), 3);
+    const QList<QByteArray> columns = rows[1].split(';');
+    QCOMPARE(columns[0] + ';' + columns[5], fields);
 }
 
 QTEST_GUILESS_MAIN(TestProgressLogic)

@@ -7,11 +7,12 @@
 #include "exercise/Utf8Texts.h"
 #include "support/Umath.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <set>
-#include <sstream>
+#include <utility>
 
 namespace
 {
@@ -117,17 +118,14 @@ struct TableReading {
 
 TableReading ReadTable(const std::string& text)
 {
-    std::string rowsText = text;
-    for (char& c : rowsText) {
-        if (c == ';')
-            c = '\n';
-    }
     std::vector<std::string> lines;
-    std::istringstream stream(rowsText);
-    for (std::string line; std::getline(stream, line);) {
-        line = Utf8::Trimmed(line);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(";\n", start), text.size());
+        std::string line = Utf8::Trimmed(text.substr(start, end - start));
         if (!line.empty())
-            lines.push_back(line);
+            lines.push_back(std::move(line));
+        start = end + 1;
     }
     const std::string example = "skriv St.K.dv. og deviationen, fx 045 +3.";
     if (lines.empty())

@@ -4,9 +4,8 @@
 
 #include "history/KindNames.h"
 
-#include <iomanip>
-#include <locale>
-#include <sstream>
+#include <clocale>
+#include <cstdio>
 
 namespace
 {
@@ -23,18 +22,17 @@ std::string Field(const std::string& text)
     return quoted + '"';
 }
 
-// Shortest exact form in 15 digits, with a comma: 7, 19,47, -3,5. The
-// classic locale keeps the desktop's own locale out of it.
+// Shortest exact form in 15 digits, with a comma: 7, 19,47, -3,5. printf
+// writes the C locale's decimal point, which the desktop may have set to
+// the user's, so whichever it is becomes the comma.
 std::string DecimalComma(double value)
 {
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream << std::setprecision(15) << value;
-    std::string text = stream.str();
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-    }
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.15g", value);
+    std::string text = digits;
+    const std::string point = std::localeconv()->decimal_point;
+    if (const auto at = text.find(point); !point.empty() && at != std::string::npos)
+        text.replace(at, point.size(), ",");
     return text;
 }
 
@@ -48,10 +46,9 @@ std::string TimeText(const RecordTime& time)
 {
     const LocalClock clock = LocalClockOf(time);
     const CivilDate date = DateOf(clock.day);
-    std::ostringstream year;
-    year.imbue(std::locale::classic());
-    year << std::setfill('0') << std::internal << std::setw(date.year < 0 ? 5 : 4) << date.year;
-    return year.str() + '-' + TwoDigits(date.month) + '-' + TwoDigits(date.day) + ' ' +
+    char year[16];
+    std::snprintf(year, sizeof year, "%0*d", date.year < 0 ? 5 : 4, date.year);
+    return std::string(year) + '-' + TwoDigits(date.month) + '-' + TwoDigits(date.day) + ' ' +
            TwoDigits(clock.hour) + ':' + TwoDigits(clock.minute) + ':' + TwoDigits(clock.second);
 }
 } // namespace
