@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace
 {
@@ -77,6 +78,10 @@ private slots:
         QVERIFY(QDir::setCurrent(SourceDir + QStringLiteral("/sounds")));
         SoundFolderRight.clear();
         SoundFolderWrong.clear();
+        // Smooth scaling wakes the global pool's threads. Left idle they end
+        // only at exit, racing the leak check there under load; ended at
+        // once after their work, none is still half torn down then.
+        QThreadPool::globalInstance()->setExpiryTimeout(0);
         StartProgram();
         DestroyForms();
     }
