@@ -39,25 +39,35 @@ const browser = await launch();
 const loadBefore = loadavg()[0];
 try {
   const cold = [];
-  const worker = [];
-  // Where the time of a load from the service worker goes: the page itself
-  // received, then its scripts run once it is parsed and they are in.
+  // From the service worker, each on a first visit of its own: at once after
+  // that visit, while the browser still finishes its work in the background
+  // (optimising the core, writing the kept files), and as a student comes
+  // back, with the browser idle for a second first.
+  const atOnce = [];
+  const later = [];
+  // Where the time of the later visit goes: the page itself received, then
+  // its scripts run once it is parsed and they are in.
   const pageReceived = [];
   const scriptsRun = [];
   for (let round = 0; round < rounds; ++round) {
-    const visit = await open(browser);
-    await visit.page.goto(visit.server.url);
-    cold.push(await shownAt(visit.page));
-    await installed(visit.page);
-    await visit.page.reload();
-    worker.push(await shownAt(visit.page));
-    const navigation = await visit.page.evaluate(() => {
-      const [entry] = performance.getEntriesByType('navigation');
-      return [entry.responseEnd, entry.domContentLoadedEventStart];
-    });
-    pageReceived.push(navigation[0]);
-    scriptsRun.push(navigation[1]);
-    await visit.close();
+    for (const idle of [0, 1000]) {
+      const visit = await open(browser);
+      await visit.page.goto(visit.server.url);
+      cold.push(await shownAt(visit.page));
+      await installed(visit.page);
+      await new Promise((waited) => setTimeout(waited, idle));
+      await visit.page.reload();
+      (idle ? later : atOnce).push(await shownAt(visit.page));
+      if (idle) {
+        const navigation = await visit.page.evaluate(() => {
+          const [entry] = performance.getEntriesByType('navigation');
+          return [entry.responseEnd, entry.domContentLoadedEventStart];
+        });
+        pageReceived.push(navigation[0]);
+        scriptsRun.push(navigation[1]);
+      }
+      await visit.close();
+    }
   }
 
   const visit = await open(browser);
@@ -106,8 +116,9 @@ try {
     sizes.push(`  ${name}: ${bytes.length} B, gzip ${zipped} B, brotli ${squeezed} B`);
   }
 
-  console.log(`First exercise shown, cold cache (${rounds}): ${figure(cold)}`);
-  console.log(`First exercise shown, service worker (${rounds}): ${figure(worker)}`);
+  console.log(`First exercise shown, cold cache (${cold.length}): ${figure(cold)}`);
+  console.log(`First exercise shown, service worker, at once after the first visit (${rounds}): ${figure(atOnce)}`);
+  console.log(`First exercise shown, service worker, a later visit (${rounds}): ${figure(later)}`);
   console.log(`  of which the page received: ${figure(pageReceived)}`);
   console.log(`  of which the scripts started (DOMContentLoaded): ${figure(scriptsRun)}`);
   console.log(`Answer to painted verdict (${verdicts.length}): ${figure(verdicts)}`);
