@@ -8,12 +8,13 @@
 
 namespace
 {
-const QString RememberKey = QStringLiteral("HuskMinFremgang");
-const QString SoundKey = QStringLiteral("Lyd");
-const QString SketchKey = QStringLiteral("VisSkitse");
-const QString TypesKey = QStringLiteral("Opgavetyper");
-const QString AdaptiveKey = QStringLiteral("OevMestIFejl");
-const QString TypedKey = QStringLiteral("SkrivSelvKursen");
+// Plain ASCII read where they stand: nothing to build at start-up.
+constexpr QLatin1StringView RememberKey("HuskMinFremgang");
+constexpr QLatin1StringView SoundKey("Lyd");
+constexpr QLatin1StringView SketchKey("VisSkitse");
+constexpr QLatin1StringView TypesKey("Opgavetyper");
+constexpr QLatin1StringView AdaptiveKey("OevMestIFejl");
+constexpr QLatin1StringView TypedKey("SkrivSelvKursen");
 
 bool Written(QSettings& file)
 {

@@ -21,14 +21,16 @@ const QString ProgressStore::FileName = QStringLiteral("progress.sqlite");
 namespace
 {
 // SQLite's primary result codes that tell the student something useful.
-constexpr int SqliteBusy = 5;
-constexpr int SqliteLocked = 6;
-constexpr int SqliteReadOnly = 8;
-constexpr int SqliteIoError = 10;
-constexpr int SqliteCorrupt = 11;
-constexpr int SqliteFull = 13;
-constexpr int SqliteCantOpen = 14;
-constexpr int SqliteNotADatabase = 26;
+enum SqliteResult : int {
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteIoError = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteCantOpen = 14,
+    SqliteNotADatabase = 26,
+};
 
 int PrimaryCode(const QSqlError& error)
 {
