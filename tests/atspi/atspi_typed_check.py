@@ -8,18 +8,11 @@ session bus (tests/atspi/run.sh)."""
 import sys
 
 import pyatspi
-from gi.repository import GLib
 
-from atspi_common import Announcements, find, run_check
+from atspi_common import Announcements, find, run_check, wait_until
 
 MESSAGE = "Skriv kursen som et helt tal fra 0 til 359."
 RETURN_KEYCODE = 36
-
-
-def wait(milliseconds):
-    loop = GLib.MainLoop()
-    GLib.timeout_add(milliseconds, loop.quit)
-    loop.run()
 
 
 def number_after(label):
@@ -32,20 +25,28 @@ def check(app):
     if command is None:
         return ["menupunktet Skriv selv kursen findes ikke"]
     command.queryAction().doAction(0)
-    wait(800)
-    field = find(app, lambda node: node.name == "Dit svar" and node.getRole() == pyatspi.ROLE_TEXT)
+
+    def shown_field():
+        return find(app, lambda node: node.name == "Dit svar" and node.getRole() == pyatspi.ROLE_TEXT
+                    and node.getState().contains(pyatspi.STATE_SHOWING))
+
+    wait_until(lambda: shown_field() is not None, 30)
+    field = shown_field()
     if field is None:
         return ["feltet Dit svar findes ikke"]
     print("Dit svar, beskrivelse:", field.description)
 
+    announcements = Announcements()
+
+    # Each Enter is done once the program has spoken: a message, or the verdict.
     def answer(text):
+        spoken = len(announcements.texts)
         field.queryComponent().grabFocus()
         field.queryEditableText().setTextContents(text)
-        wait(200)
+        wait_until(lambda: field.queryText().getText(0, -1) == text, 30)
         pyatspi.Registry.generateKeyboardEvent(RETURN_KEYCODE, None, pyatspi.KEY_PRESSRELEASE)
-        wait(1000)
+        announcements.wait_for(spoken + 1)
 
-    announcements = Announcements()
     answer("12,5")
     message = find(app, lambda node: node.name == MESSAGE)
     print("Besked:", message.name if message else None)
