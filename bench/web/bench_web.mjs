@@ -39,27 +39,36 @@ const browser = await launch();
 const loadBefore = loadavg()[0];
 try {
   const cold = [];
-  // From the service worker, each on a first visit of its own: at once after
-  // that visit, while the browser still finishes its work in the background
-  // (optimising the core, writing the kept files), and as a student comes
-  // back, with the browser idle for a second first.
+  // From the service worker, each on a first visit of its own: reloaded at
+  // once after that visit, while the browser still finishes its work in the
+  // background (optimising the core, writing the kept files); reloaded as a
+  // student comes back, with the browser idle for a second first; and opened
+  // in a new tab after that second, which starts a page process of its own.
   const atOnce = [];
   const later = [];
+  const newTab = [];
   // Where the time of the later visit goes: the page itself received, then
   // its scripts run once it is parsed and they are in.
   const pageReceived = [];
   const scriptsRun = [];
   for (let round = 0; round < rounds; ++round) {
-    for (const idle of [0, 1000]) {
+    for (const figures of [atOnce, later, newTab]) {
       const visit = await open(browser);
       await visit.page.goto(visit.server.url);
       cold.push(await shownAt(visit.page));
       await installed(visit.page);
-      await new Promise((waited) => setTimeout(waited, idle));
-      await visit.page.reload();
-      (idle ? later : atOnce).push(await shownAt(visit.page));
-      if (idle) {
-        const navigation = await visit.page.evaluate(() => {
+      if (figures !== atOnce) await new Promise((idle) => setTimeout(idle, 1000));
+      let { page } = visit;
+      if (figures === newTab) {
+        await page.close();
+        page = await visit.context.newPage();
+        await page.goto(visit.server.url);
+      } else {
+        await page.reload();
+      }
+      figures.push(await shownAt(page));
+      if (figures === later) {
+        const navigation = await page.evaluate(() => {
           const [entry] = performance.getEntriesByType('navigation');
           return [entry.responseEnd, entry.domContentLoadedEventStart];
         });
@@ -119,8 +128,9 @@ try {
   console.log(`First exercise shown, cold cache (${cold.length}): ${figure(cold)}`);
   console.log(`First exercise shown, service worker, at once after the first visit (${rounds}): ${figure(atOnce)}`);
   console.log(`First exercise shown, service worker, a later visit (${rounds}): ${figure(later)}`);
-  console.log(`  of which the page received: ${figure(pageReceived)}`);
-  console.log(`  of which the scripts started (DOMContentLoaded): ${figure(scriptsRun)}`);
+  console.log(`First exercise shown, service worker, a later visit in a new tab (${rounds}): ${figure(newTab)}`);
+  console.log(`  the later visit's page received: ${figure(pageReceived)}`);
+  console.log(`  the later visit's scripts started (DOMContentLoaded): ${figure(scriptsRun)}`);
   console.log(`Answer to painted verdict (${verdicts.length}): ${figure(verdicts)}`);
   console.log(
     `Site without sounds and map: ${raw} B, gzip -9 ${gzip} B (${(gzip / 1024).toFixed(1)} KiB), brotli ${brotli} B`,
