@@ -38,7 +38,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 cd "$root/sounds"
 unset QT_QPA_PLATFORM
 /usr/bin/python3 - "$launches" "$program" "$bare" <<'PY'
-import os, signal, statistics, subprocess, sys, time
+import os, select, signal, statistics, subprocess, sys, time
 from Xlib import X, display
 from Xlib.ext import damage
 
@@ -96,7 +96,9 @@ def launch(command):
             child.kill()
             sys.exit(f"{command}: intet vindue inden for 20 s")
         if not screen.pending_events():
-            time.sleep(0.0002)
+            # Woken by the server's next event, so the child is stopped as
+            # soon as its drawing is seen, not a polling interval later.
+            select.select([screen.fileno()], [], [], 0.05)
             continue
         event = screen.next_event()
         if event.type == X.CreateNotify:
