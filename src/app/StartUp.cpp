@@ -31,13 +31,12 @@ void PrepareStartUp()
     // folders' caches) runs on a thread of its own while the application
     // object is made, and that thread shares one second heap instead of
     // mapping and faulting in an arena of its own. FcInit is safe on any
-    // thread; Qt later finds the configuration ready. Together they take
-    // fontconfig's set-up (24 million instructions, as many as the bare Qt
-    // window spends on it) off the main thread: the main thread's processor
-    // time to the first painted window falls by 6-16 ms, the whole process's
-    // moves by less than 6 ms either way (Release, three runs of 40
-    // alternating launches under X at load 8-11). What they can buy is time on the clock, when a
-    // second core is free to overlap it with making the application object.
+    // thread; Qt later finds the configuration ready. What the pair buys is
+    // time on the clock, when a second core is free to overlap fontconfig's
+    // set-up with making the application object: the first paint under X
+    // came 4 ms sooner (103 against 107 ms), for 6 ms more processor time
+    // over all threads (103 against 97 ms) and 4-5 ms less on the main
+    // thread (Release, two runs of 30 alternating launches, load 1.8).
     mallopt(M_ARENA_MAX, 2);
     FontSetUp = std::async(std::launch::async, [] { FcInit(); });
 #endif
