@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 namespace
 {
@@ -160,6 +161,15 @@ std::vector<ChainStep> StepsOf(ChainDirection direction)
     return {ChainStep::Deviation, ChainStep::Variation, ChainStep::Leeway, ChainStep::Current};
 }
 
+std::pair<ChainCourse, ChainCourse> StepCoursesOf(ChainStep step, ChainDirection direction)
+{
+    const auto chartSide = static_cast<ChainCourse>(static_cast<int>(step));
+    const auto compassSide = static_cast<ChainCourse>(static_cast<int>(step) + 1);
+    if (direction == ChainDirection::ChartToCompass)
+        return {chartSide, compassSide};
+    return {compassSide, chartSide};
+}
+
 bool WindForwardOfBeam(int course, int windFrom)
 {
     const int relative = NormalizeAngle(windFrom - course);
@@ -171,12 +181,8 @@ ChainStepSolution SolveStep(const Chain& chain, ChainStep step, int from)
     ChainStepSolution solution;
     solution.step = step;
     solution.from = NormalizeAngle(from);
-    // The step joins the course of its own index and the next one.
-    const auto chartSide = static_cast<ChainCourse>(static_cast<int>(step));
-    const auto compassSide = static_cast<ChainCourse>(static_cast<int>(step) + 1);
+    std::tie(solution.fromCourse, solution.toCourse) = StepCoursesOf(step, chain.direction);
     const bool towardsCompass = TowardsCompass(chain);
-    solution.fromCourse = towardsCompass ? chartSide : compassSide;
-    solution.toCourse = towardsCompass ? compassSide : chartSide;
     const ExerciseType type = TypeOf(step, chain.direction);
 
     switch (step) {

@@ -8,6 +8,7 @@
 #include "exercise/ExerciseGenerator.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class ChainDirection { ChartToCompass, CompassToChart };
@@ -62,6 +63,9 @@ std::string ChainCourseName(ChainCourse course);
 ChainCourse GivenCourseOf(ChainDirection direction);
 std::vector<ChainCourse> CoursesToFind(ChainDirection direction);
 std::vector<ChainStep> StepsOf(ChainDirection direction);
+// The courses a step joins, worked from and found: step i joins the chain's
+// courses i and i + 1, counted from the chart.
+std::pair<ChainCourse, ChainCourse> StepCoursesOf(ChainStep step, ChainDirection direction);
 
 // Whether the wind comes in forward of the beam, and not dead ahead.
 bool WindForwardOfBeam(int course, int windFrom);

@@ -29,6 +29,11 @@ bool TowardsCompass(const OwnTask& task)
     return task.kind == OwnTaskKind::ChainToCompass || task.kind == OwnTaskKind::BearingToCompass;
 }
 
+ChainDirection ChainDirectionOf(const OwnTask& task)
+{
+    return TowardsCompass(task) ? ChainDirection::ChartToCompass : ChainDirection::CompassToChart;
+}
+
 std::optional<int> ParseWind(const std::string& text)
 {
     const std::string body = Utf8::Trimmed(text);
@@ -101,13 +106,10 @@ Worked WorkStep(const OwnTask& task, OwnChainStep step, int from)
 // The names a step joins, worked from and found.
 std::pair<std::string, std::string> StepNames(const OwnTask& task, OwnChainStep step)
 {
-    // A step joins the chain's courses at its own place and the next,
-    // counted from the chart.
-    const auto chartSide = static_cast<ChainCourse>(static_cast<int>(step));
-    const auto compassSide = static_cast<ChainCourse>(static_cast<int>(step) + 1);
-    if (TowardsCompass(task))
-        return {ChainCourseName(chartSide), ChainCourseName(compassSide)};
-    return {ChainCourseName(compassSide), ChainCourseName(chartSide)};
+    // The own task's steps stand in the chain's order.
+    const auto [from, found] =
+        StepCoursesOf(static_cast<ChainStep>(static_cast<int>(step)), ChainDirectionOf(task));
+    return {ChainCourseName(from), ChainCourseName(found)};
 }
 
 // The rows as typed, or the problem with them.
@@ -374,8 +376,7 @@ std::string OwnTaskGivenName(const OwnTask& task)
     if (task.IsBearing())
         return BearingName(GivenBearingOf(towardsCompass ? BearingDirection::ChartToCompass
                                                          : BearingDirection::CompassToChart));
-    return ChainCourseName(GivenCourseOf(towardsCompass ? ChainDirection::ChartToCompass
-                                                        : ChainDirection::CompassToChart));
+    return ChainCourseName(GivenCourseOf(ChainDirectionOf(task)));
 }
 
 std::vector<std::string> OwnTaskNames(const OwnTask& task)
