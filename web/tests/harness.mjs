@@ -11,8 +11,18 @@ const require = createRequire(import.meta.url);
 export const site = process.env.STEVNARO_SITE;
 const executablePath = process.env.STEVNARO_CHROMIUM ?? '/usr/bin/chromium';
 
+// Headless chromium builds the address bar's suggestion popup of every new
+// window as a web page of its own, a few hundred scripts in a renderer of
+// its own. A student's browser built it when its window opened; here every
+// visit opens a window, and on two cores that popup loads alongside the page
+// under test and adds up to 100 ms to its first exercise.
+const OwnUiFeatures = ['WebUIOmniboxPopup', 'WebUIOmniboxFullPopup', 'WebUIOmniboxAimPopup'];
+
 export async function launch() {
-  return chromium.launch({ executablePath, args: ['--disable-gpu'] });
+  return chromium.launch({
+    executablePath,
+    args: ['--disable-gpu', `--disable-features=${OwnUiFeatures.join(',')}`],
+  });
 }
 
 // A private browser profile on its own server, recording the address of
