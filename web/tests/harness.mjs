@@ -15,7 +15,8 @@ const executablePath = process.env.STEVNARO_CHROMIUM ?? '/usr/bin/chromium';
 // window as a web page of its own, a few hundred scripts in a renderer of
 // its own. A student's browser built it when its window opened; here every
 // visit opens a window, and on two cores that popup loads alongside the page
-// under test and adds up to 100 ms to its first exercise.
+// under test: a first visit's exercise came at about 275 ms with it and at
+// about 165 ms without.
 const OwnUiFeatures = ['WebUIOmniboxPopup', 'WebUIOmniboxFullPopup', 'WebUIOmniboxAimPopup'];
 
 export async function launch() {
