@@ -58,13 +58,13 @@ struct Worked {
     CurveReading reading;
 };
 
-Worked WorkStep(const OwnTask& task, OwnChainStep step, int from)
+Worked WorkStep(const OwnTask& task, ChainStep step, int from)
 {
     const bool towardsCompass = TowardsCompass(task);
     Worked worked;
     worked.course = NormalizeAngle(from);
     switch (step) {
-    case OwnChainStep::Current: {
+    case ChainStep::Current: {
         if (!task.hasCurrent)
             break;
         const double rate = task.currentRateTenths / 10.0;
@@ -77,7 +77,7 @@ Worked WorkStep(const OwnTask& task, OwnChainStep step, int from)
         worked.rounded = std::abs(exact - std::round(exact)) > 1e-9;
         break;
     }
-    case OwnChainStep::Leeway: {
+    case ChainStep::Leeway: {
         const std::optional<bool> starboard = DriftsToStarboard(from, task.windFrom);
         if (!task.hasWind || !starboard)
             break;
@@ -87,11 +87,11 @@ Worked WorkStep(const OwnTask& task, OwnChainStep step, int from)
         worked.course = NormalizeAngle(from + (turnStarboard ? task.leeway : -task.leeway));
         break;
     }
-    case OwnChainStep::Variation:
+    case ChainStep::Variation:
         worked.course =
             NormalizeAngle(towardsCompass ? from - task.variation : from + task.variation);
         break;
-    case OwnChainStep::Deviation:
+    case ChainStep::Deviation:
         worked.reading =
             ReadCurve(task.table,
                       towardsCompass ? DeviationColumn::Magnetic : DeviationColumn::Compass, from);
@@ -104,11 +104,9 @@ Worked WorkStep(const OwnTask& task, OwnChainStep step, int from)
 }
 
 // The names a step joins, worked from and found.
-std::pair<std::string, std::string> StepNames(const OwnTask& task, OwnChainStep step)
+std::pair<std::string, std::string> StepNames(const OwnTask& task, ChainStep step)
 {
-    // The own task's steps stand in the chain's order.
-    const auto [from, found] =
-        StepCoursesOf(static_cast<ChainStep>(static_cast<int>(step)), ChainDirectionOf(task));
+    const auto [from, found] = StepCoursesOf(step, ChainDirectionOf(task));
     return {ChainCourseName(from), ChainCourseName(found)};
 }
 
@@ -225,13 +223,9 @@ bool OwnTask::IsBearing() const
     return kind == OwnTaskKind::BearingToChart || kind == OwnTaskKind::BearingToCompass;
 }
 
-std::vector<OwnChainStep> OwnChainSteps(const OwnTask& task)
+std::vector<ChainStep> OwnChainSteps(const OwnTask& task)
 {
-    if (TowardsCompass(task))
-        return {OwnChainStep::Current, OwnChainStep::Leeway, OwnChainStep::Variation,
-                OwnChainStep::Deviation};
-    return {OwnChainStep::Deviation, OwnChainStep::Variation, OwnChainStep::Leeway,
-            OwnChainStep::Current};
+    return StepsOf(ChainDirectionOf(task));
 }
 
 OwnTaskCheck CheckOwnTask(const OwnTaskInput& input)
@@ -346,15 +340,15 @@ OwnTaskCheck CheckOwnTask(const OwnTaskInput& input)
     } else {
         // Worked through once, to find the courses the wind and the table meet.
         int from = task.course;
-        for (const OwnChainStep step : OwnChainSteps(task)) {
-            if (step == OwnChainStep::Leeway && task.hasWind &&
+        for (const ChainStep step : OwnChainSteps(task)) {
+            if (step == ChainStep::Leeway && task.hasWind &&
                 !DriftsToStarboard(from, task.windFrom)) {
                 problem(OwnTaskField::WindFrom,
                         "Vinden blæser langs " + StepNames(task, step).first + " " +
                             Utf8::Course(from) +
                             " og giver ingen afdrift til nogen side; tjek vinden og kursen.");
             }
-            if (step == OwnChainStep::Deviation) {
+            if (step == ChainStep::Deviation) {
                 const std::string uncovered = CoverageProblem(
                     task.table,
                     TowardsCompass(task) ? DeviationColumn::Magnetic : DeviationColumn::Compass,
@@ -387,12 +381,12 @@ std::vector<std::string> OwnTaskNames(const OwnTask& task)
             names.push_back(BearingName(kind));
         return names;
     }
-    for (const OwnChainStep step : OwnChainSteps(task))
+    for (const ChainStep step : OwnChainSteps(task))
         names.push_back(StepNames(task, step).second);
     return names;
 }
 
-StepFacts OwnChainStepFacts(const OwnTask& task, OwnChainStep step, int from)
+StepFacts OwnChainStepFacts(const OwnTask& task, ChainStep step, int from)
 {
     const Worked worked = WorkStep(task, step, from);
     StepFacts facts;
@@ -405,7 +399,7 @@ StepFacts OwnChainStepFacts(const OwnTask& task, OwnChainStep step, int from)
     facts.from = NormalizeAngle(from);
     facts.right = worked.course;
     facts.tolerance = worked.rounded ? 1 : 0;
-    if (step == OwnChainStep::Deviation) {
+    if (step == ChainStep::Deviation) {
         const bool towardsCompass = TowardsCompass(task);
         const CurveReading wrong =
             ReadCurve(task.table,
@@ -428,7 +422,7 @@ std::vector<int> SolveOwnTask(const OwnTask& task)
         return courses;
     }
     int from = task.course;
-    for (const OwnChainStep step : OwnChainSteps(task)) {
+    for (const ChainStep step : OwnChainSteps(task)) {
         from = WorkStep(task, step, from).course;
         courses.push_back(from);
     }
@@ -441,7 +435,7 @@ std::vector<StepMark> MarkOwnTask(const OwnTask& task, const std::vector<int>& a
         return MarkBearing(task.bearing, answers);
     std::vector<StepMark> marks;
     int from = task.course;
-    const std::vector<OwnChainStep> steps = OwnChainSteps(task);
+    const std::vector<ChainStep> steps = OwnChainSteps(task);
     for (std::size_t i = 0; i < steps.size() && i < answers.size(); ++i) {
         marks.push_back(MarkStep(OwnChainStepFacts(task, steps[i], from),
                                  StepNames(task, steps[i]).second, answers[i],
@@ -477,12 +471,12 @@ std::vector<std::string> WorkedOwnTask(const OwnTask& task)
         (towardsCompass ? "Fra søkort til kompas: " : "Fra kompas til søkort: ") +
         OwnTaskGivenName(task) + " " + Utf8::Course(task.course) + "."};
     int from = task.course;
-    for (const OwnChainStep step : OwnChainSteps(task)) {
+    for (const ChainStep step : OwnChainSteps(task)) {
         const Worked worked = WorkStep(task, step, from);
         const auto [fromName, toName] = StepNames(task, step);
         const std::string sum = toName + " = " + Sum(from, worked.course) + ".";
         switch (step) {
-        case OwnChainStep::Current:
+        case ChainStep::Current:
             if (!task.hasCurrent) {
                 lines.push_back("Ingen strøm: " + toName + " = " + Utf8::Course(from) + ".");
                 break;
@@ -495,7 +489,7 @@ std::vector<std::string> WorkedOwnTask(const OwnTask& task)
                                           2) +
                             "\u00b0 ≈ " + Utf8::Course(worked.course) + ".");
             break;
-        case OwnChainStep::Leeway:
+        case ChainStep::Leeway:
             if (!task.hasWind) {
                 lines.push_back("Ingen afdrift: " + toName + " = " + Utf8::Course(from) + ".");
                 break;
@@ -504,13 +498,13 @@ std::vector<std::string> WorkedOwnTask(const OwnTask& task)
                                                        : "Afdrift, skibet følger afdriften: ") +
                             sum);
             break;
-        case OwnChainStep::Variation:
+        case ChainStep::Variation:
             lines.push_back("Misvisning " + Utf8::EastOrWest(task.variation) +
                             (towardsCompass ? ", mod kompasset med modsat fortegn: "
                                             : ", mod søkortet med samme fortegn: ") +
                             sum);
             break;
-        case OwnChainStep::Deviation:
+        case ChainStep::Deviation:
             lines.push_back(
                 "Deviation: " + ReadingText(fromName + " " + Utf8::Course(from), worked.reading) +
                 (towardsCompass ? " Mod kompasset med modsat fortegn: "

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "exercise/Bearing.h"
+#include "exercise/Chain.h"
 #include "exercise/CurrentTriangle.h"
 #include "exercise/DeviationCurve.h"
 #include "exercise/Mistakes.h"
@@ -50,10 +51,6 @@ struct InputProblem {
     std::string message;
 };
 
-// The four steps of an own chain: current, leeway, variation, deviation
-// from the chart, the other way round from the compass.
-enum class OwnChainStep { Current, Leeway, Variation, Deviation };
-
 struct OwnTask {
     OwnTaskKind kind = OwnTaskKind::ChainToCompass;
     int course = 0; // Beh.K.rv. or St.K.dv.
@@ -85,8 +82,11 @@ std::vector<std::string> OwnTaskNames(const OwnTask& task);
 std::string OwnTaskGivenName(const OwnTask& task);
 
 // A chain step worked from a course: the facts for marking and naming the mistake.
-StepFacts OwnChainStepFacts(const OwnTask& task, OwnChainStep step, int from);
-std::vector<OwnChainStep> OwnChainSteps(const OwnTask& task);
+StepFacts OwnChainStepFacts(const OwnTask& task, ChainStep step, int from);
+// The four steps of an own chain in the order they are worked: current,
+// leeway, variation, deviation from the chart, the other way round from the
+// compass.
+std::vector<ChainStep> OwnChainSteps(const OwnTask& task);
 
 // Marks the answers in working order: two for a bearing, four for a chain.
 std::vector<StepMark> MarkOwnTask(const OwnTask& task, const std::vector<int>& answers);
