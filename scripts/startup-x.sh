@@ -3,7 +3,9 @@
 # in turn (program, bare, program, bare, ...) on a private Xvfb display and
 # times each from launch until its main window is mapped and has been drawn,
 # as an X client watching through the DAMAGE extension sees it. Prints both
-# medians, their ratio and the peak memory (VmHWM) at that moment.
+# medians, their ratio and the peak memory (VmHWM) at that moment. A third
+# launch in each round gives the bare window the program's size, so the
+# figures also tell what Qt itself pays for a window that large.
 #
 #   scripts/startup-x.sh [build dir] [launches of each]
 #
@@ -82,19 +84,18 @@ def process_cpu_ms(pid):
         return float("nan")
 
 
-def launch(command):
+def launch(arguments):
     """Milliseconds from launch until a mapped top-level window of the child
     has been drawn into, the child's processor time until then (all threads,
-    main thread) and its VmHWM."""
+    main thread), its VmHWM and the drawn window's size."""
     mapped = set()
     start = time.monotonic()
-    arguments = [command, "--stay"] if command == bare else [command]
     child = subprocess.Popen(arguments, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     elapsed = None
     while elapsed is None:
         if time.monotonic() - start > 20:
             child.kill()
-            sys.exit(f"{command}: intet vindue inden for 20 s")
+            sys.exit(f"{arguments[0]}: intet vindue inden for 20 s")
         if not screen.pending_events():
             # Woken by the server's next event, so the child is stopped as
             # soon as its drawing is seen, not a polling interval later.
@@ -108,37 +109,52 @@ def launch(command):
             mapped.add(event.window.id)
         elif type(event).__name__ == "DamageNotify" and event.drawable.id in mapped:
             elapsed = (time.monotonic() - start) * 1000
+            drawn = event.drawable
     # Both stay alive after their first paint (the bare window with --stay)
     # until they are read here.
     os.kill(child.pid, signal.SIGSTOP)
     cpu = process_cpu_ms(child.pid), main_thread_cpu_ms(child.pid)
+    geometry = drawn.get_geometry()
     peak = peak_kib(child.pid)
     child.kill()
     child.communicate()
     # Its windows and their damage records go with the client.
     screen.sync()
-    return elapsed, cpu, peak
+    return elapsed, cpu, peak, f"{geometry.width}x{geometry.height}"
 
 
-times = {program: [], bare: []}
-cpus = {program: [], bare: []}
-peaks = {program: [], bare: []}
+kinds = ("program", "bare", "sized")
+times = {kind: [] for kind in kinds}
+cpus = {kind: [] for kind in kinds}
+peaks = {kind: [] for kind in kinds}
+size = None
 for _ in range(launches):
-    for command in (program, bare):
-        elapsed, cpu, peak = launch(command)
-        times[command].append(elapsed)
-        cpus[command].append(cpu)
-        peaks[command].append(peak)
+    for kind in kinds:
+        if kind == "program":
+            arguments = [program]
+        elif kind == "bare":
+            arguments = [bare, "--stay"]
+        else:
+            arguments = [bare, "--stay", "--size", size]
+        elapsed, cpu, peak, drawn = launch(arguments)
+        if kind == "program":
+            size = drawn
+        times[kind].append(elapsed)
+        cpus[kind].append(cpu)
+        peaks[kind].append(peak)
 
-p, b = statistics.median(times[program]), statistics.median(times[bare])
-pm, bm = statistics.median(peaks[program]) / 1024, statistics.median(peaks[bare]) / 1024
-print(f"launches of each: {launches}")
-print("program ms: " + " ".join(f"{t:.0f}" for t in times[program]))
-print("bare ms:    " + " ".join(f"{t:.0f}" for t in times[bare]))
+p, b, z = (statistics.median(times[kind]) for kind in kinds)
+pm, bm = statistics.median(peaks["program"]) / 1024, statistics.median(peaks["bare"]) / 1024
+print(f"launches of each: {launches}; the program's window {size}")
+print("program ms: " + " ".join(f"{t:.0f}" for t in times["program"]))
+print("bare ms:    " + " ".join(f"{t:.0f}" for t in times["bare"]))
 print(f"median program {p:.1f} ms, bare {b:.1f} ms, ratio {p / b:.2f}")
 for index, which in enumerate(("all threads", "main thread")):
-    pc = statistics.median(cpu[index] for cpu in cpus[program])
-    bc = statistics.median(cpu[index] for cpu in cpus[bare])
+    pc, bc = (statistics.median(cpu[index] for cpu in cpus[kind]) for kind in ("program", "bare"))
     print(f"median processor time, {which}: program {pc:.1f} ms, bare {bc:.1f} ms, ratio {pc / bc:.2f}")
 print(f"VmHWM median program {pm:.1f} MiB, bare {bm:.1f} MiB, extra {pm - bm:.1f} MiB")
+zc = statistics.median(cpu[0] for cpu in cpus["sized"])
+bc = statistics.median(cpu[0] for cpu in cpus["bare"])
+print(f"the bare window at the program's size: {z:.1f} ms ({z / b:.2f} of the bare), "
+      f"processor time {zc:.1f} ms ({zc / bc:.2f} of the bare)")
 PY
