@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -98,17 +99,28 @@ int OpenAndRecord(const QString& folder)
 
 // Runs OpenAndRecord in a child as the program would meet the folder; as
 // root, the child runs as nobody, for root writes where no one else may.
+// Nobody may not reach the build folder (a checkout in a private folder), so
+// it runs a copy of the program from a folder all may enter.
 QByteArray OpenAndRecordInChild(const QString& program, const QStringList& arguments)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QTemporaryDir shared;
+    QString runnable = program;
     if (geteuid() == 0) {
+        const QFile::Permissions readAndRun =
+            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        runnable = shared.filePath(QFileInfo(program).fileName());
+        if (!shared.isValid() || !QFile::copy(program, runnable) ||
+            !QFile::setPermissions(runnable, readAndRun) ||
+            !QFile::setPermissions(shared.path(), readAndRun | QFile::WriteOwner))
+            return QByteArrayLiteral("no copy of the program for the child");
         child.setChildProcessModifier([] {
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(3);
         });
     }
-    child.start(program, arguments);
+    child.start(runnable, arguments);
     if (!child.waitForFinished(60000)) {
         child.kill();
         child.waitForFinished();
