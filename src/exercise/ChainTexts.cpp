@@ -38,7 +38,7 @@ std::string FixedDecimals(double magnitude, int decimals)
         digits.insert(digits.begin(), '1');
     if (decimals == 0)
         return digits;
-    return digits.insert(digits.size() - std::size_t(decimals), ".");
+    return digits.insert(digits.size() - std::size_t(decimals), 1, '.');
 }
 
 std::string Decimal(double value, int decimals = 1)

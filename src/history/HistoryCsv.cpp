@@ -32,7 +32,7 @@ std::string DecimalComma(double value)
     std::string text = digits;
     const std::string point = std::localeconv()->decimal_point;
     if (const auto at = text.find(point); !point.empty() && at != std::string::npos)
-        text.replace(at, point.size(), ",");
+        text.replace(at, point.size(), 1, ',');
     return text;
 }
 

@@ -61,8 +61,13 @@ std::string ProgressPlotSvg(int width, int height, CalendarDay lastDay,
     for (const PlotSeries& one : series) {
         const std::string colour = ColourText(PlotLineColour(one.line));
         std::string points;
-        for (const TPointF& point : one.points)
-            points += (points.empty() ? "" : " ") + NumberText(point.x) + "," + NumberText(point.y);
+        for (const TPointF& point : one.points) {
+            if (!points.empty())
+                points += ' ';
+            points += NumberText(point.x);
+            points += ',';
+            points += NumberText(point.y);
+        }
         body += "<polyline points=\"" + points + "\" stroke=\"" + colour +
                 "\" stroke-width=\"2\" stroke-linejoin=\"round\" fill=\"none\"/>\n";
         for (const TPointF& point : one.points)

@@ -169,8 +169,11 @@ std::string DirectionName(BearingDirection direction)
 void PutChainMarks(std::ostream& out, const Chain& chain, const std::vector<int>& answers)
 {
     std::string shown;
-    for (const int answer : answers)
-        shown += (shown.empty() ? "" : " ") + FormatCourse(answer);
+    for (const int answer : answers) {
+        if (!shown.empty())
+            shown += ' ';
+        shown += FormatCourse(answer);
+    }
     Put(out, "answers", shown);
     const ChainResult result = MarkChain(chain, answers);
     for (const ChainStepResult& step : result.steps)
