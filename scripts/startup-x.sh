@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Start-up under a real X server: launches the program and the bare Qt window
-# in turn (program, bare, program, bare, ...) on a private Xvfb display and
-# times each from launch until its main window is mapped and has been drawn,
-# as an X client watching through the DAMAGE extension sees it. Prints both
-# medians, their ratio and the peak memory (VmHWM) at that moment. A third
-# launch in each round gives the bare window the program's size, so the
-# figures also tell what Qt itself pays for a window that large.
+# in turn (program, bare, bare at the program's size, ...) on a private Xvfb
+# display and times each from launch until its main window is mapped and has
+# been drawn, as an X client watching through the DAMAGE extension sees it.
+# Prints both medians, their ratio, the median of each round's ratio and the
+# peak memory (VmHWM) at that moment. The third launch of a round tells what
+# Qt itself pays for a window as large as the program's.
 #
 #   scripts/startup-x.sh [build dir] [launches of each]
 #
@@ -148,10 +148,21 @@ pm, bm = statistics.median(peaks["program"]) / 1024, statistics.median(peaks["ba
 print(f"launches of each: {launches}; the program's window {size}")
 print("program ms: " + " ".join(f"{t:.0f}" for t in times["program"]))
 print("bare ms:    " + " ".join(f"{t:.0f}" for t in times["bare"]))
-print(f"median program {p:.1f} ms, bare {b:.1f} ms, ratio {p / b:.2f}")
+
+
+def paired(program_values, bare_values):
+    """The median of each round's program-to-bare ratio: a round's two
+    launches meet the same moment's load."""
+    return statistics.median(p / b for p, b in zip(program_values, bare_values))
+
+
+print(f"median program {p:.1f} ms, bare {b:.1f} ms, ratio {p / b:.2f}, "
+      f"of the rounds {paired(times['program'], times['bare']):.2f}")
 for index, which in enumerate(("all threads", "main thread")):
-    pc, bc = (statistics.median(cpu[index] for cpu in cpus[kind]) for kind in ("program", "bare"))
-    print(f"median processor time, {which}: program {pc:.1f} ms, bare {bc:.1f} ms, ratio {pc / bc:.2f}")
+    pcs, bcs = ([cpu[index] for cpu in cpus[kind]] for kind in ("program", "bare"))
+    pc, bc = statistics.median(pcs), statistics.median(bcs)
+    print(f"median processor time, {which}: program {pc:.1f} ms, bare {bc:.1f} ms, "
+          f"ratio {pc / bc:.2f}, of the rounds {paired(pcs, bcs):.2f}")
 print(f"VmHWM median program {pm:.1f} MiB, bare {bm:.1f} MiB, extra {pm - bm:.1f} MiB")
 zc = statistics.median(cpu[0] for cpu in cpus["sized"])
 bc = statistics.median(cpu[0] for cpu in cpus["bare"])
