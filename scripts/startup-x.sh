@@ -143,29 +143,30 @@ for _ in range(launches):
         cpus[kind].append(cpu)
         peaks[kind].append(peak)
 
-p, b, z = (statistics.median(times[kind]) for kind in kinds)
-pm, bm = statistics.median(peaks["program"]) / 1024, statistics.median(peaks["bare"]) / 1024
-print(f"launches of each: {launches}; the program's window {size}")
-print("program ms: " + " ".join(f"{t:.0f}" for t in times["program"]))
-print("bare ms:    " + " ".join(f"{t:.0f}" for t in times["bare"]))
-
-
 def paired(program_values, bare_values):
     """The median of each round's program-to-bare ratio: a round's two
     launches meet the same moment's load."""
     return statistics.median(p / b for p, b in zip(program_values, bare_values))
 
 
+def processor(kind, index):
+    return [cpu[index] for cpu in cpus[kind]]
+
+
+p, b, z = (statistics.median(times[kind]) for kind in kinds)
+pm, bm = statistics.median(peaks["program"]) / 1024, statistics.median(peaks["bare"]) / 1024
+print(f"launches of each: {launches}; the program's window {size}")
+print("program ms: " + " ".join(f"{t:.0f}" for t in times["program"]))
+print("bare ms:    " + " ".join(f"{t:.0f}" for t in times["bare"]))
 print(f"median program {p:.1f} ms, bare {b:.1f} ms, ratio {p / b:.2f}, "
       f"of the rounds {paired(times['program'], times['bare']):.2f}")
 for index, which in enumerate(("all threads", "main thread")):
-    pcs, bcs = ([cpu[index] for cpu in cpus[kind]] for kind in ("program", "bare"))
+    pcs, bcs = processor("program", index), processor("bare", index)
     pc, bc = statistics.median(pcs), statistics.median(bcs)
     print(f"median processor time, {which}: program {pc:.1f} ms, bare {bc:.1f} ms, "
           f"ratio {pc / bc:.2f}, of the rounds {paired(pcs, bcs):.2f}")
 print(f"VmHWM median program {pm:.1f} MiB, bare {bm:.1f} MiB, extra {pm - bm:.1f} MiB")
-zc = statistics.median(cpu[0] for cpu in cpus["sized"])
-bc = statistics.median(cpu[0] for cpu in cpus["bare"])
+zc, bc = (statistics.median(processor(kind, 0)) for kind in ("sized", "bare"))
 print(f"the bare window at the program's size: {z:.1f} ms ({z / b:.2f} of the bare), "
       f"processor time {zc:.1f} ms ({zc / bc:.2f} of the bare)")
 PY
