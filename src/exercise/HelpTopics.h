@@ -6,18 +6,20 @@
 
 namespace HelpTopic
 {
-constexpr int AboutTheProgram = 1; // "Kort om programmet"
-constexpr int UsingTheProgram = 2;
-constexpr int Current = 4;
-constexpr int Leeway = 5;
-constexpr int Variation = 6;
-constexpr int Deviation = 7;
-constexpr int ExerciseTypes = 9;
-constexpr int WholeChain = 15;
-constexpr int Bearings = 16;
-constexpr int Swinging = 17;
-constexpr int OwnTask = 18;
-constexpr int Statistics = 19;
+enum : int {
+    AboutTheProgram = 1, // "Kort om programmet"
+    UsingTheProgram = 2,
+    Current = 4,
+    Leeway = 5,
+    Variation = 6,
+    Deviation = 7,
+    ExerciseTypes = 9,
+    WholeChain = 15,
+    Bearings = 16,
+    Swinging = 17,
+    OwnTask = 18,
+    Statistics = 19,
+};
 } // namespace HelpTopic
 
 // The help topic of the type's family; 0 for no family, which gets the contents.
